@@ -1,0 +1,362 @@
+#include "forms/app.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace forms {
+
+std::string lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+bool sameName(std::string_view a, std::string_view b) { return a.size() == b.size() && lower(a) == lower(b); }
+
+std::string toString(Buttons b) {
+  switch (b) {
+    case Buttons::Ok: return "ok";
+    case Buttons::OkCancel: return "okcancel";
+    case Buttons::YesNo: return "yesno";
+    case Buttons::YesNoCancel: return "yesnocancel";
+  }
+  return "?";
+}
+
+std::string toString(Icon i) {
+  switch (i) {
+    case Icon::None: return "none";
+    case Icon::Question: return "question";
+    case Icon::Information: return "information";
+    case Icon::Warning: return "warning";
+    case Icon::Critical: return "critical";
+  }
+  return "?";
+}
+
+std::string toString(Answer a) {
+  switch (a) {
+    case Answer::Ok: return "OK";
+    case Answer::Cancel: return "Cancel";
+    case Answer::Yes: return "Yes";
+    case Answer::No: return "No";
+  }
+  return "?";
+}
+
+namespace {
+void removeFrom(std::vector<Form*>& list, const Form* form) {
+  list.erase(std::remove(list.begin(), list.end(), form), list.end());
+}
+}  // namespace
+
+App::App(Platform& platform) : platform_(platform) {}
+
+App::~App() {
+  observer_ = nullptr;
+  graveyard_.clear();
+  forms_.clear();
+}
+
+std::string App::keyOf(std::string_view name) const { return lower(name); }
+
+void App::registerForm(const std::string& name, Factory factory) { factories_[keyOf(name)] = std::move(factory); }
+
+bool App::knows(std::string_view name) const { return factories_.count(keyOf(name)) != 0; }
+
+Form* App::find(std::string_view name) const {
+  const auto it = forms_.find(keyOf(name));
+  return it == forms_.end() ? nullptr : it->second.get();
+}
+
+Form* App::form(std::string_view name) {
+  if (Form* existing = find(name)) return existing;
+  const std::string key = keyOf(name);
+  if (factories_.count(key) == 0) return nullptr;
+  return &create(key);
+}
+
+Form& App::create(const std::string& key) {
+  std::unique_ptr<Form> made = factories_.at(key)(*this);
+  Form& form = *made;
+  forms_[key] = std::move(made);
+  creation_.push_back(&form);
+  dispatch([&form] { form.load(); });
+  return form;
+}
+
+std::vector<Form*> App::forms() const { return creation_; }
+
+Form* App::mainForm() const {
+  for (Form* f : creation_)
+    if (f->kind() == FormKind::Main) return f;
+  return nullptr;
+}
+
+void App::raise(Form& form) {
+  if (form.isChild()) {
+    removeFrom(childZ_, &form);
+    childZ_.insert(childZ_.begin(), &form);
+    // Bringing a child forward brings its frame forward too, unless a modal window
+    // holds the input.
+    Form* main = mainForm();
+    if (main != nullptr && main->shown() && modalStack_.empty()) {
+      removeFrom(topZ_, main);
+      topZ_.insert(topZ_.begin(), main);
+    }
+  } else {
+    removeFrom(topZ_, &form);
+    topZ_.insert(topZ_.begin(), &form);
+  }
+}
+
+void App::show(Form& form) {
+  if (ended_ || form.destroyed()) return;
+  const bool wasShown = form.shown_;
+  form.shown_ = true;
+  raise(form);
+  if (observer_) {
+    if (!wasShown) observer_->formShown(form);
+    observer_->zOrderChanged();
+  }
+  updateActivation();
+}
+
+bool App::show(std::string_view name) {
+  Form* f = form(name);
+  if (f == nullptr) return false;
+  show(*f);
+  return true;
+}
+
+void App::showModal(Form& form) {
+  if (ended_ || form.destroyed()) return;
+  form.modal_ = true;
+  modalStack_.push_back(&form);
+  show(form);
+  if (form.shown() && !ended_) platform_.runModal(form);
+  removeFrom(modalStack_, &form);
+  form.modal_ = false;
+}
+
+void App::hide(Form& form) {
+  if (!form.shown_) return;
+  form.shown_ = false;
+  removeFrom(childZ_, &form);
+  removeFrom(topZ_, &form);
+  if (observer_) observer_->formHidden(form);
+  updateActivation();
+}
+
+void App::destroy(Form& form) {
+  if (form.destroyed_) return;
+  hide(form);
+  form.destroyed_ = true;
+  removeFrom(creation_, &form);
+  removeFrom(modalStack_, &form);
+  const auto it = forms_.find(keyOf(form.name()));
+  if (it != forms_.end() && it->second.get() == &form) {
+    graveyard_.push_back(std::move(it->second));
+    forms_.erase(it);
+  }
+  if (observer_) observer_->formDestroyed(form);
+  if (form.kind() == FormKind::Main) {
+    end();
+    return;
+  }
+  // With its last window closed the program ends (the splash's Cancel).
+  Form* main = mainForm();
+  if (!form.isChild() && topZ_.empty() && (main == nullptr || !main->shown())) end();
+}
+
+void App::bringToFront(Form& form) {
+  if (!form.shown_) return;
+  raise(form);
+  if (observer_) observer_->zOrderChanged();
+  updateActivation();
+}
+
+void App::sendToBack(Form& form) {
+  if (!form.shown_) return;
+  std::vector<Form*>& list = form.isChild() ? childZ_ : topZ_;
+  removeFrom(list, &form);
+  list.push_back(&form);
+  if (observer_) observer_->zOrderChanged();
+  updateActivation();
+}
+
+void App::setTopmost(Form& form) {
+  form.topmost_ = true;
+  if (observer_) observer_->formChanged(form);
+}
+
+void App::end() {
+  if (ended_) return;
+  ended_ = true;
+  if (observer_) observer_->ended();
+}
+
+Form* App::activeChild() const { return activeChild_; }
+Form* App::activeWindow() const { return activeWindow_; }
+std::vector<Form*> App::childZOrder() const { return childZ_; }
+Form* App::modalForm() const { return modalStack_.empty() ? nullptr : modalStack_.back(); }
+
+Form* App::menuBarOwner() const {
+  if (activeChild_ != nullptr && activeChild_->hasMenuBar()) return activeChild_;
+  return mainForm();
+}
+
+MenuItem* App::findMenuItem(std::string_view name) const {
+  if (Form* owner = menuBarOwner())
+    if (MenuItem* item = owner->menuItem(name)) return item;
+  if (Form* main = mainForm())
+    if (MenuItem* item = main->menuItem(name)) return item;
+  for (Form* f : creation_)
+    if (MenuItem* item = f->menuItem(name)) return item;
+  return nullptr;
+}
+
+void App::updateActivation() {
+  Form* child = childZ_.empty() ? nullptr : childZ_.front();
+  Form* window = topZ_.empty() ? nullptr : topZ_.front();
+  const bool childChanged = child != activeChild_;
+  const bool windowChanged = window != activeWindow_;
+  activeChild_ = child;
+  activeWindow_ = window;
+  Form* owner = menuBarOwner();
+  if (owner != menuOwner_) {
+    menuOwner_ = owner;
+    if (observer_) observer_->menuBarChanged();
+  }
+  if (childChanged && child != nullptr) dispatch([child] { child->activated(); });
+  if (windowChanged && window != nullptr && window->kind() != FormKind::Main)
+    dispatch([window] { window->activated(); });
+}
+
+Control* App::focus() const {
+  Form* window = activeWindow_;
+  if (window == nullptr) return nullptr;
+  if (window->kind() == FormKind::Main) window = activeChild_;
+  return window == nullptr ? nullptr : window->focusControl();
+}
+
+void App::setFocus(Control& control) {
+  control.form().focus_ = &control;
+  if (observer_) observer_->focusChanged(control);
+}
+
+void App::notify(Control& control, Prop prop) {
+  if (observer_) observer_->controlChanged(control, prop);
+}
+
+void App::notify(MenuItem& item) {
+  if (observer_) observer_->menuChanged(item);
+}
+
+Answer App::message(const MessageBox& box) {
+  if (ended_) return box.defaultButton;
+  return platform_.message(box);
+}
+
+void App::info(const std::string& text) { message({.text = text}); }
+
+bool App::ask(const std::string& title, const std::string& text) {
+  return message({.text = text,
+                  .title = title,
+                  .buttons = Buttons::YesNo,
+                  .icon = Icon::Question,
+                  .defaultButton = Answer::Yes}) == Answer::Yes;
+}
+
+std::string App::input(const std::string& prompt, const std::string& defaultText) {
+  if (ended_) return {};
+  return platform_.input({.prompt = prompt, .defaultText = defaultText}).value_or(std::string());
+}
+
+void App::dispatch(const std::function<void()>& work) {
+  ++depth_;
+  try {
+    work();
+  } catch (...) {
+    if (--depth_ == 0) graveyard_.clear();
+    throw;
+  }
+  if (--depth_ == 0) graveyard_.clear();
+}
+
+void App::start(std::string_view firstForm) {
+  dispatch([&] { show(firstForm); });
+}
+
+void App::userActivate(Form& form) {
+  if (ended_) return;
+  dispatch([&] {
+    if (form.isChild()) {
+      Form* main = mainForm();
+      if (main != nullptr && activeWindow_ != main) bringToFront(*main);
+    }
+    if ((form.isChild() ? activeChild_ : activeWindow_) != &form) bringToFront(form);
+  });
+}
+
+void App::userClick(Control& control) {
+  if (ended_) return;
+  dispatch([&] {
+    userActivate(control.form());
+    if (control.canTakeFocus()) setFocus(control);
+    switch (control.kind()) {
+      case Kind::CheckBox:
+        control.setValue(control.value() != 0 ? 0 : 1);
+        break;
+      case Kind::OptionButton:
+        control.setValue(1);
+        break;
+      default:
+        control.runClick();
+        break;
+    }
+  });
+}
+
+void App::userDblClick(Control& control) {
+  if (ended_) return;
+  dispatch([&] {
+    userActivate(control.form());
+    if (control.onDblClick) control.onDblClick();
+  });
+}
+
+void App::userType(Control& control, const std::string& chars, bool replace) {
+  if (ended_) return;
+  dispatch([&] {
+    userActivate(control.form());
+    if (control.canTakeFocus()) setFocus(control);
+    if (control.look().discardsTyping) return;
+    control.setText(replace ? chars : control.text() + chars);
+  });
+}
+
+void App::userEdited(Control& control, const std::string& text) {
+  if (control.look().discardsTyping) return;
+  control.storeTypedText(text);
+}
+
+void App::userChoose(MenuItem& item) {
+  if (ended_ || !item.choosable()) return;
+  dispatch([&] {
+    if (item.onClick) item.onClick();
+  });
+}
+
+void App::userClose(Form& form) {
+  if (ended_) return;
+  dispatch([&] { form.closedByUser(); });
+}
+
+void App::userPress(Form& form, Key key) {
+  if (ended_) return;
+  Control* button = key == Key::Enter ? form.defaultButton() : form.cancelButton();
+  if (button != nullptr && button->reachable()) userClick(*button);
+}
+
+}  // namespace forms

@@ -1,0 +1,161 @@
+// The registry of windows and the rules they share: a window is created the first time
+// it is shown or one of its controls is touched (its load handler runs then), there is
+// never a second instance, and shows, modal shows, hides, destruction, z-order, the
+// active child window, the menu bar in force and the keyboard focus are kept here.
+// Everything a user does enters through the user* functions, which the Qt view and the
+// scenario runner both call.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "forms/control.h"
+#include "forms/form.h"
+#include "forms/menu.h"
+#include "forms/platform.h"
+
+namespace forms {
+
+// What the view needs to hear to stay in step with the model.
+class Observer {
+ public:
+  virtual ~Observer() = default;
+  virtual void formShown(Form&) {}
+  virtual void formHidden(Form&) {}
+  virtual void formDestroyed(Form&) {}
+  virtual void formChanged(Form&) {}  // caption, position, topmost
+  virtual void zOrderChanged() {}     // children raised, lowered or activated
+  virtual void controlChanged(Control&, Prop) {}
+  virtual void menuChanged(MenuItem&) {}
+  virtual void menuBarChanged() {}
+  virtual void focusChanged(Control&) {}
+  virtual void ended() {}
+};
+
+enum class Key { Enter, Esc };
+
+class App {
+ public:
+  using Factory = std::function<std::unique_ptr<Form>(App&)>;
+
+  explicit App(Platform& platform);
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+  ~App();
+
+  Platform& platform() const { return platform_; }
+  void setObserver(Observer* observer) { observer_ = observer; }
+  Observer* observer() const { return observer_; }
+
+  // --- The windows the program knows -------------------------------------------------
+  void registerForm(const std::string& name, Factory factory);
+  template <class T>
+  void registerForm() {
+    registerForm(T::kName, [](App& app) { return std::make_unique<T>(app); });
+  }
+  bool knows(std::string_view name) const;
+  // The window if it exists; never creates one.
+  Form* find(std::string_view name) const;
+  // The window, created hidden (load runs) if it does not exist yet; nullptr for a
+  // window the program does not have.
+  Form* form(std::string_view name);
+  template <class T>
+  T& form() {
+    return static_cast<T&>(*form(T::kName));
+  }
+  // Every existing window, oldest first.
+  std::vector<Form*> forms() const;
+  Form* mainForm() const;
+
+  // --- Showing and closing -------------------------------------------------------------
+  void show(Form& form);
+  bool show(std::string_view name);  // false when the program has no such window
+  template <class T>
+  T& show() {
+    T& f = form<T>();
+    show(f);
+    return f;
+  }
+  // Shows the form and returns only when it is no longer shown.
+  void showModal(Form& form);
+  void hide(Form& form);
+  void destroy(Form& form);
+  void bringToFront(Form& form);
+  void sendToBack(Form& form);
+  void setTopmost(Form& form);
+  // Ends the program: every window closes.
+  void end();
+  bool ended() const { return ended_; }
+
+  // --- State --------------------------------------------------------------------------
+  Form* activeChild() const;   // front shown child of the main window
+  Form* activeWindow() const;  // front shown top-level window (the main window counts)
+  std::vector<Form*> childZOrder() const;  // front first
+  Form* modalForm() const;     // innermost modal window shown, if any
+  // The menu bar shown now: the active child's own, else the main window's.
+  Form* menuBarOwner() const;
+  MenuItem* findMenuItem(std::string_view name) const;
+  Control* focus() const;
+  void setFocus(Control& control);
+
+  // --- Talking to the user --------------------------------------------------------------
+  Answer message(const MessageBox& box);
+  void info(const std::string& text);  // information box: OK, no icon, "KORMIST"
+  // Question box: Yes/No, question mark, Yes default. True on Yes.
+  bool ask(const std::string& title, const std::string& text);
+  // OK returns the entry field's text, Cancel an empty text.
+  std::string input(const std::string& prompt, const std::string& defaultText);
+  void processEvents(int passes) { platform_.processEvents(passes); }
+
+  // --- What the user does -----------------------------------------------------------------
+  void start(std::string_view firstForm);
+  void userClick(Control& control);
+  void userDblClick(Control& control);
+  // Typing: replace = select all first. A box that discards typing keeps its text.
+  void userType(Control& control, const std::string& chars, bool replace);
+  void userChoose(MenuItem& item);
+  void userClose(Form& form);
+  void userActivate(Form& form);
+  void userPress(Form& form, Key key);
+  // A text edited in the view; stored without echo.
+  void userEdited(Control& control, const std::string& text);
+
+  // Runs work as one event: windows destroyed during it are freed when the outermost
+  // event ends, so a handler may destroy its own window.
+  void dispatch(const std::function<void()>& work);
+
+  // Used by controls and menus to tell the view.
+  void notify(Control& control, Prop prop);
+  void notify(MenuItem& item);
+
+ private:
+  void raise(Form& form);
+  void updateActivation();
+  void updateFocusFor(Form& form);
+  Form& create(const std::string& key);
+  std::string keyOf(std::string_view name) const;
+
+  Platform& platform_;
+  Observer* observer_ = nullptr;
+  std::map<std::string, Factory> factories_;       // by lower-case name
+  std::map<std::string, std::unique_ptr<Form>> forms_;
+  std::vector<std::unique_ptr<Form>> graveyard_;
+  std::vector<Form*> creation_;   // existing windows, oldest first
+  std::vector<Form*> childZ_;     // shown children, front first
+  std::vector<Form*> topZ_;       // shown top-level windows, front first
+  std::vector<Form*> modalStack_;
+  Form* activeChild_ = nullptr;
+  Form* activeWindow_ = nullptr;
+  Form* menuOwner_ = nullptr;
+  int depth_ = 0;
+  bool ended_ = false;
+};
+
+std::string lower(std::string_view s);
+bool sameName(std::string_view a, std::string_view b);
+
+}  // namespace forms

@@ -1,0 +1,131 @@
+#include "forms/control.h"
+
+#include "forms/app.h"
+#include "forms/form.h"
+
+namespace forms {
+
+std::string toString(Kind kind) {
+  switch (kind) {
+    case Kind::Label: return "label";
+    case Kind::TextBox: return "text box";
+    case Kind::CheckBox: return "check box";
+    case Kind::OptionButton: return "option button";
+    case Kind::CommandButton: return "command button";
+    case Kind::Frame: return "frame";
+    case Kind::Line: return "line";
+    case Kind::Picture: return "picture box";
+    case Kind::Panel: return "panel";
+  }
+  return "control";
+}
+
+Control::Control(Form& form, Kind kind, std::string name, int index)
+    : form_(form), kind_(kind), name_(std::move(name)), index_(index) {
+  form_.add(this);
+}
+
+Control& Control::declare(const Decl& d) {
+  decl_ = d;
+  caption_ = d.caption;
+  text_ = d.text;
+  value_ = d.value;
+  visible_ = d.visible;
+  enabled_ = d.enabled;
+  return *this;
+}
+
+std::string Control::fullName() const {
+  if (index_ < 0) return name_;
+  return name_ + "(" + std::to_string(index_) + ")";
+}
+
+void Control::changed(Prop prop) { form_.app().notify(*this, prop); }
+
+void Control::setCaption(const std::string& caption) {
+  if (caption == caption_) return;
+  caption_ = caption;
+  changed(Prop::Caption);
+}
+
+void Control::setText(const std::string& text) {
+  if (text == text_) return;
+  text_ = text;
+  changed(Prop::Text);
+}
+
+void Control::storeTypedText(const std::string& text) { text_ = text; }
+
+void Control::setValue(int value) {
+  if (kind_ == Kind::OptionButton) {
+    const int selected = value != 0 ? 1 : 0;
+    if (selected == value_) return;
+    if (selected == 0) {
+      value_ = 0;
+      changed(Prop::Value);
+      return;
+    }
+    // Selecting one button clears the others of its group (same window, same container).
+    for (Control* other : form_.controls()) {
+      if (other != this && other->kind_ == Kind::OptionButton && other->container() == container() &&
+          other->value_ != 0) {
+        other->value_ = 0;
+        other->changed(Prop::Value);
+      }
+    }
+    value_ = 1;
+    changed(Prop::Value);
+    runClick();
+    return;
+  }
+  if (value == value_) return;
+  value_ = value;
+  changed(Prop::Value);
+  if (kind_ == Kind::CheckBox) runClick();
+}
+
+void Control::setVisible(bool visible) {
+  if (visible == visible_) return;
+  visible_ = visible;
+  changed(Prop::Visible);
+}
+
+void Control::setEnabled(bool enabled) {
+  if (enabled == enabled_) return;
+  enabled_ = enabled;
+  changed(Prop::Enabled);
+}
+
+void Control::setFocus() { form_.app().setFocus(*this); }
+
+void Control::runClick() {
+  if (onClick) onClick();
+}
+
+bool Control::visibleOnScreen() const {
+  for (const Control* c = this; c != nullptr; c = c->container())
+    if (!c->visible_) return false;
+  return true;
+}
+
+bool Control::enabledOnScreen() const {
+  for (const Control* c = this; c != nullptr; c = c->container())
+    if (!c->enabled_) return false;
+  return true;
+}
+
+bool Control::reachable() const { return form_.shown() && visibleOnScreen() && enabledOnScreen(); }
+
+bool Control::canTakeFocus() const {
+  switch (kind_) {
+    case Kind::TextBox:
+    case Kind::CheckBox:
+    case Kind::OptionButton:
+    case Kind::CommandButton:
+      return visibleOnScreen() && enabledOnScreen();
+    default:
+      return false;
+  }
+}
+
+}  // namespace forms

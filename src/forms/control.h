@@ -1,0 +1,161 @@
+// A control of a window: its identity, its designed look and its run-time properties
+// (Caption, Text, Value, Visible, Enabled). Setting a property tells the view; setting a
+// check box's or option button's Value runs its click handler the way the program's
+// rules say.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "forms/types.h"
+
+namespace forms {
+
+class Form;
+class Control;
+
+// One row of a window's control table. The fields follow the columns of the window
+// descriptions: container, position, caption or text, colours, font, then flags.
+// Write them as designated initialisers in this order.
+struct Decl {
+  Control* in = nullptr;  // frame or panel that holds the control; none = the window
+  Rect at{};              // Left, Top, Width, Height in twips
+  Segment line{};         // for lines: X1, Y1 to X2, Y2
+  int lineWidth = 1;      // for lines, in pixels
+  std::string caption;
+  std::string text;
+  std::optional<Rgb> fore;
+  std::optional<Rgb> back;
+  std::optional<Font> font;  // none = the window's font
+  bool border = false;       // single-line border
+  Align align = Align::Left;
+  bool multiLine = false;
+  bool vScroll = false;
+  bool wordWrap = false;
+  bool transparent = false;     // label drawn without its own background
+  bool discardsTyping = false;  // typed characters are thrown away; scrolls and selects
+  bool isDefault = false;       // Enter presses it
+  bool isCancel = false;        // Esc presses it
+  int value = 0;                // check box 0/1, option button 0/1 (selected)
+  bool visible = true;
+  bool enabled = true;
+  int tab = -1;                 // tab index; -1 = after the others, in declaration order
+  std::string picture;          // picture box: name of the bitmap in the resources
+};
+
+class Control {
+ public:
+  Control(Form& form, Kind kind, std::string name, int index = -1);
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+  virtual ~Control() = default;
+
+  // Applies a row of the window's control table.
+  Control& declare(const Decl& d);
+
+  // Identity.
+  Form& form() const { return form_; }
+  Kind kind() const { return kind_; }
+  const std::string& name() const { return name_; }
+  int index() const { return index_; }     // -1 unless a member of a control array
+  std::string fullName() const;            // "Option1(3)" or "Check1"
+  Control* container() const { return decl_.in; }
+  const Decl& look() const { return decl_; }
+  int tabIndex() const { return decl_.tab; }
+
+  // Run-time properties.
+  const std::string& caption() const { return caption_; }
+  const std::string& text() const { return text_; }
+  int value() const { return value_; }
+  bool checked() const { return value_ != 0; }
+  bool visible() const { return visible_; }
+  bool enabled() const { return enabled_; }
+
+  void setCaption(const std::string& caption);
+  void setText(const std::string& text);
+  // Check box: a different value runs the click handler. Option button: 1 selects it,
+  // clears the others of its container and runs its click handler if it was not
+  // selected; 0 clears it and runs nothing.
+  void setValue(int value);
+  void setVisible(bool visible);
+  void setEnabled(bool enabled);
+  void setFocus();
+
+  // Visible and enabled with every container, on a shown window: what a user can reach.
+  bool reachable() const;
+  bool visibleOnScreen() const;
+  bool enabledOnScreen() const;
+  bool canTakeFocus() const;
+
+  // Event handlers, wired by the window in its constructor.
+  std::function<void()> onClick;
+  std::function<void()> onDblClick;
+
+  // Runs the click handler as the user's click does after toggling (check box) or
+  // selecting (option button).
+  void runClick();
+
+  // Used by the view when the user edits the text: stores it without echoing back.
+  void storeTypedText(const std::string& text);
+
+ private:
+  void changed(Prop prop);
+
+  Form& form_;
+  Kind kind_;
+  std::string name_;
+  int index_;
+  Decl decl_;
+  std::string caption_;
+  std::string text_;
+  int value_ = 0;
+  bool visible_ = true;
+  bool enabled_ = true;
+};
+
+// Typed controls, so that a window's members say what they are.
+#define FORMS_CONTROL_KIND(Type, K)                                                   \
+  class Type : public Control {                                                      \
+   public:                                                                           \
+    Type(Form& form, std::string name, int index = -1)                               \
+        : Control(form, Kind::K, std::move(name), index) {}                          \
+  };
+FORMS_CONTROL_KIND(Label, Label)
+FORMS_CONTROL_KIND(TextBox, TextBox)
+FORMS_CONTROL_KIND(CheckBox, CheckBox)
+FORMS_CONTROL_KIND(OptionButton, OptionButton)
+FORMS_CONTROL_KIND(CommandButton, CommandButton)
+FORMS_CONTROL_KIND(Frame, Frame)
+FORMS_CONTROL_KIND(Line, Line)
+FORMS_CONTROL_KIND(PictureBox, Picture)
+FORMS_CONTROL_KIND(Panel, Panel)
+#undef FORMS_CONTROL_KIND
+
+// A control array: several controls sharing one name, told apart by index.
+template <class T>
+class ControlArray {
+ public:
+  ControlArray(Form& form, const std::string& name, int count, int first = 0) : first_(first) {
+    for (int i = 0; i < count; ++i) items_.push_back(std::make_unique<T>(form, name, first + i));
+  }
+  T& operator()(int index) { return *items_.at(static_cast<size_t>(index - first_)); }
+  const T& operator()(int index) const { return *items_.at(static_cast<size_t>(index - first_)); }
+  int size() const { return static_cast<int>(items_.size()); }
+  int first() const { return first_; }
+  // Wires one handler for every member; it receives the member's index.
+  void onClick(const std::function<void(int)>& handler) {
+    for (auto& item : items_) {
+      const int index = item->index();
+      item->onClick = [handler, index] { handler(index); };
+    }
+  }
+
+ private:
+  int first_;
+  std::vector<std::unique_ptr<T>> items_;
+};
+
+}  // namespace forms

@@ -1,0 +1,107 @@
+// One window of the program: its name, kind, design size and look, its controls in
+// declaration order, an optional menu bar, and the load / activation / close handlers
+// that each window class may override.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "forms/control.h"
+#include "forms/menu.h"
+#include "forms/types.h"
+
+namespace forms {
+
+class App;
+
+enum class FormKind {
+  Main,      // the multiple-document frame
+  Session,   // child of the main window, opened maximized
+  Plan,      // child of the main window at its designed size
+  TopLevel,  // a separate window (control, specification, information, notice windows)
+};
+
+// The window's own row: caption, design position and size, background, default font.
+struct FormDecl {
+  std::string caption;
+  Rect at{};  // design position and size in twips
+  Rgb back = colour::grey;
+  Font font = msSansSerif(8.25);
+  bool fixedBorder = false;  // fixed dialog border: not resizable, no maximize button
+};
+
+class Form {
+ public:
+  Form(App& app, std::string name, FormKind kind);
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+  virtual ~Form();
+
+  void declare(const FormDecl& d);
+
+  App& app() const { return app_; }
+  const std::string& name() const { return name_; }
+  FormKind kind() const { return kind_; }
+  bool isChild() const { return kind_ == FormKind::Session || kind_ == FormKind::Plan; }
+  const FormDecl& look() const { return decl_; }
+
+  const std::string& caption() const { return caption_; }
+  void setCaption(const std::string& caption);
+  Rect geometry() const { return geometry_; }
+  void move(int left, int top);
+  // Left = (screen width - width) / 2, Top = (screen height - height) / 2.
+  void centreOnScreen();
+
+  bool shown() const { return shown_; }
+  bool modal() const { return modal_; }
+  bool topmost() const { return topmost_; }
+  bool destroyed() const { return destroyed_; }
+
+  // Controls in declaration order, and in tab order.
+  const std::vector<Control*>& controls() const { return controls_; }
+  std::vector<Control*> tabOrder() const;
+  // "Check1", "option1(3)": matched without regard to letter case.
+  Control* control(std::string_view name, int index = -1) const;
+  std::vector<Control*> children(const Control* container) const;
+
+  const std::vector<MenuItem*>& menus() const { return menus_; }
+  bool hasMenuBar() const { return !menus_.empty(); }
+  MenuItem* menuItem(std::string_view name) const;
+
+  // Where the keyboard focus is (or would be when the window is active).
+  Control* focusControl() const;
+  Control* defaultButton() const;
+  Control* cancelButton() const;
+
+  // Handlers a window may override.
+  virtual void load() {}
+  virtual void activated() {}
+  // The user closes the window from its title bar or window menu. Every window but
+  // the main one is destroyed with its answers.
+  virtual void closedByUser();
+
+ private:
+  friend class App;
+  friend class Control;
+  friend class MenuItem;
+  void add(Control* control) { controls_.push_back(control); }
+  void add(MenuItem* menu) { menus_.push_back(menu); }
+
+  App& app_;
+  std::string name_;
+  FormKind kind_;
+  FormDecl decl_;
+  std::string caption_;
+  Rect geometry_{};
+  std::vector<Control*> controls_;
+  std::vector<MenuItem*> menus_;
+  Control* focus_ = nullptr;
+  bool shown_ = false;
+  bool modal_ = false;
+  bool topmost_ = false;
+  bool destroyed_ = false;
+};
+
+}  // namespace forms
