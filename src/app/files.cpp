@@ -1,0 +1,101 @@
+#include "app/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace kormist {
+
+namespace {
+std::string reason(int error) { return std::strerror(error); }
+}  // namespace
+
+bool fileExists(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0;
+}
+
+FileRead readWholeFile(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return {std::nullopt, reason(errno)};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    const int e = errno;
+    ::close(fd);
+    return {std::nullopt, reason(e)};
+  }
+  if (S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    return {std::nullopt, reason(EISDIR)};
+  }
+  if (st.st_size > kMaxFileBytes) {
+    ::close(fd);
+    return {std::nullopt, "it is larger than 16 MiB"};
+  }
+  std::string bytes;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      const int e = errno;
+      ::close(fd);
+      return {std::nullopt, reason(e)};
+    }
+    if (got == 0) break;
+    bytes.append(buffer, static_cast<size_t>(got));
+    if (static_cast<long long>(bytes.size()) > kMaxFileBytes) {
+      ::close(fd);
+      return {std::nullopt, "it is larger than 16 MiB"};
+    }
+  }
+  ::close(fd);
+  return {std::move(bytes), {}};
+}
+
+std::string writeWholeFile(const std::string& path, const std::string& bytes) {
+  struct stat target {};
+  if (::stat(path.c_str(), &target) == 0 && S_ISDIR(target.st_mode)) return reason(EISDIR);
+  const size_t slash = path.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  std::string temp = (slash == std::string::npos ? std::string() : folder) + "." + name + ".XXXXXX";
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) return reason(errno);
+  auto failWith = [&](int error) {
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return reason(error);
+  };
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (put < 0) {
+      if (errno == EINTR) continue;
+      return failWith(errno);
+    }
+    done += static_cast<size_t>(put);
+  }
+  if (::fsync(fd) != 0) return failWith(errno);
+  // Keep the permissions an existing file had; a new one gets the usual ones.
+  const mode_t mode = ::stat(path.c_str(), &target) == 0 ? (target.st_mode & 07777) : 0644;
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  if (::fchmod(fd, mode & ~(mode == 0644 ? mask : 0)) != 0) return failWith(errno);
+  if (::close(fd) != 0) {
+    const int e = errno;
+    ::unlink(temp.c_str());
+    return reason(e);
+  }
+  if (::rename(temp.c_str(), path.c_str()) != 0) {
+    const int e = errno;
+    ::unlink(temp.c_str());
+    return reason(e);
+  }
+  return {};
+}
+
+}  // namespace kormist

@@ -1,0 +1,86 @@
+#include "app/project_file.h"
+
+#include "app/records.h"
+
+namespace kormist {
+
+const std::vector<ProjectRecord>& projectRecords() {
+  static const std::vector<ProjectRecord> table = {
+      {1, "PROCSELN", "Check1"},   {2, "PROCSELN", "Check2"},    {3, "PROCSELN", "Check3"},
+      {4, "PROCSELN", "Check4"},   {5, "PROCSELN", "Check5"},    {6, "fqdsr", "performtxt"},
+      {7, "fqdsr", "mancondtxt"},  {8, "fqdsr", "safetytxt"},    {9, "adhsfn", "ctltxt"},
+      {10, "adhsfn", "namtxt"},    {11, "adhsfn", "Text2"},      {12, "adhsfn", "Text3"},
+      {13, "adhsfn", "Text4"},     {14, "adhsfn", "Text5"},      {15, "adhsfn", "Text6"},
+      {16, "consfn", "ctltxt"},    {17, "consfn", "namtxt"},     {18, "MatSfn", "ctltxt"},
+      {19, "MatSfn", "namtxt"},    {20, "fpfitctl", "ctltxt"},   {21, "fpfitctl", "rcdtxt"},
+      {22, "fspctl", "ctltxt"},    {23, "fspctl", "rcdtxt"},     {24, "fappctl", "ctltxt"},
+      {25, "fappctl", "rcdtxt"},   {26, "fqpcure", "ctltxt"},    {27, "fqpcure", "rcdtxt"},
+      {28, "fbndctl", "bondctl"},  {29, "fbndctl", "bondrcd"},   {30, "fqpfinsp", "finctl"},
+  };
+  return table;
+}
+
+namespace {
+
+forms::Control* controlOf(forms::App& app, const ProjectRecord& record) {
+  if (!app.knows(record.window)) return nullptr;
+  forms::Form* form = app.form(record.window);
+  return form == nullptr ? nullptr : form->control(record.control);
+}
+
+}  // namespace
+
+std::string composeProject(forms::App& app) {
+  std::string out;
+  for (const ProjectRecord& record : projectRecords()) {
+    forms::Control* control = controlOf(app, record);
+    if (record.number <= kStageRecords) {
+      out += encodeRecord({Field::integer(control != nullptr ? control->value() : 1)});
+    } else {
+      out += encodeRecord({Field::text(control != nullptr ? control->text() : std::string())});
+    }
+  }
+  return out;
+}
+
+ProjectCheck readProject(std::string_view text) {
+  const Parsed parsed = parseRecords(text);
+  const size_t count = parsed.records.size();
+  // Check the records read before the first fault; report the first bad one.
+  for (size_t i = 0; i < count && i < kProjectRecords; ++i) {
+    const Record& record = parsed.records[i];
+    const std::string number = std::to_string(i + 1);
+    if (record.size() != 1) return {std::nullopt, "record " + number + " holds more than one field"};
+    const Field& field = record.front();
+    if (i < kStageRecords) {
+      if (field.quoted || (field.value != "0" && field.value != "1"))
+        return {std::nullopt, "record " + number + " is not 0 or 1"};
+    } else if (!field.quoted) {
+      return {std::nullopt, "record " + number + " is not a quoted text"};
+    }
+  }
+  if (parsed.error && static_cast<int>(count) < kProjectRecords)
+    return {std::nullopt, "record " + std::to_string(parsed.error->record) + ": " + parsed.error->reason};
+  if (count != static_cast<size_t>(kProjectRecords) || parsed.error)
+    return {std::nullopt, count < static_cast<size_t>(kProjectRecords)
+                              ? "it holds " + std::to_string(count) + " records instead of 30"
+                              : "it holds more than 30 records"};
+  ProjectValues values;
+  for (const Record& record : parsed.records) values.values.push_back(record.front().value);
+  return {values, {}};
+}
+
+void applyProject(forms::App& app, const ProjectValues& project) {
+  for (const ProjectRecord& record : projectRecords()) {
+    const std::string& value = project.values.at(static_cast<size_t>(record.number - 1));
+    forms::Control* control = controlOf(app, record);
+    if (control == nullptr) continue;
+    if (record.number <= kStageRecords) {
+      control->setValue(value == "1" ? 1 : 0);
+    } else {
+      control->setText(value);
+    }
+  }
+}
+
+}  // namespace kormist

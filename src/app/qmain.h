@@ -1,0 +1,57 @@
+// The main window: a multiple-document frame whose menu bar opens every session, the
+// plan and the About window, and which saves and opens the project file.
+#pragma once
+
+#include "forms/app.h"
+#include "forms/common_dialog.h"
+
+namespace kormist {
+
+class MdiMain : public forms::Form {
+ public:
+  static constexpr const char* kName = "mdiMain";
+  explicit MdiMain(forms::App& app);
+
+  // A hidden strip along the top edge that only carries the file dialog.
+  forms::Panel Panel3D1{*this, "Panel3D1"};
+  forms::Frame Frame1{*this, "Frame1"};
+  forms::CommonDialog CMDialog1{app()};
+
+  forms::MenuItem mnuFile{*this, "mnuFile", "&File"};
+  forms::MenuItem mnunew{mnuFile, "mnunew", "&New Project"};
+  forms::MenuItem mnuopen{mnuFile, "mnuopen", "&Open Project"};
+  forms::MenuItem mnusave{mnuFile, "mnusave", "&Save Project"};
+  forms::MenuItem mnuSpacer1{mnuFile, "mnuSpacer1", "-"};
+  forms::MenuItem mnuext{mnuFile, "mnuext", "E&xit"};
+  forms::MenuItem qd{*this, "qd", "Quality for &Design"};
+  forms::MenuItem procsel{qd, "procsel", "Process &Selection"};
+  forms::MenuItem qdsr{qd, "qdsr", "S&pecification Review"};
+  forms::MenuItem qdsm{qd, "qdsm", "S&election of Materials"};
+  forms::MenuItem qddesin{qd, "qddesin", "&Design"};
+  forms::MenuItem qdvd{qd, "qdvd", "&Verification of Design"};
+  forms::MenuItem qm{*this, "qm", "Quality for &Manufacturing"};
+  forms::MenuItem mnupfit{qm, "mnupfit", "&Prefitting"};
+  forms::MenuItem qppts{qm, "qppts", "&Surface Preparation"};
+  forms::MenuItem qpass{qm, "qpass", "&Assembly"};
+  forms::MenuItem qpcure{qm, "qpcure", "&Cure"};
+  forms::MenuItem qpfins{qm, "qpfins", "&Final Inspection"};
+  forms::MenuItem qppuss{qm, "qppuss", "&Pre-use Storage && Service"};
+  forms::MenuItem Quplan{*this, "Quplan", "Quality &Plan"};
+  forms::MenuItem plnfrmt{Quplan, "plnfrmt", "Quality &Plan"};
+  forms::MenuItem Help{*this, "Help", "&Help"};
+  forms::MenuItem qusys{Help, "qusys", "&About KORMIST"};
+
+  void load() override;
+  void closedByUser() override;
+
+  void mnuopen_Click();
+  void mnusave_Click();
+  void mnuext_Click();
+  void plnfrmt_Click();
+
+ private:
+  void prepareDialog();
+  void warn(const std::string& text);
+};
+
+}  // namespace kormist

@@ -1,0 +1,45 @@
+// The quoted-field text records shared by the project file and the quality data file:
+// an integer is bare decimal digits, a text sits between double quotes with a double
+// quote inside it written twice, the fields of a record are separated by commas and
+// every record ends with CR LF. A quoted text may run over several lines.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kormist {
+
+struct Field {
+  bool quoted = false;
+  std::string value;  // digits for an integer, the text itself for a quoted field
+
+  static Field integer(long long n) { return {false, std::to_string(n)}; }
+  static Field text(std::string t) { return {true, std::move(t)}; }
+  bool operator==(const Field&) const = default;
+};
+
+using Record = std::vector<Field>;
+
+// The field as written: "text" with each " doubled, or the bare digits.
+std::string encodeField(const Field& field);
+// The fields joined by commas, ended by CR LF.
+std::string encodeRecord(const Record& record);
+
+struct ParseError {
+  int record = 0;  // 1-based number of the record where reading failed
+  std::string reason;
+};
+
+struct Parsed {
+  std::vector<Record> records;
+  std::optional<ParseError> error;
+};
+
+// Reads every record of a file's text. A record ends with CR LF (a lone LF is taken
+// as well, and the last record may lack its line end); inside quotes line breaks are
+// part of the text.
+Parsed parseRecords(std::string_view data);
+
+}  // namespace kormist

@@ -1,0 +1,28 @@
+#include "app/session.h"
+
+#include "app/procseln.h"
+#include "app/sescomp.h"
+
+namespace kormist {
+
+bool stageSelected(forms::App& app, Stage stage) {
+  auto& selection = app.form<Procseln>();
+  return selection.stageBox(stage).value() == 1;
+}
+
+void appendCompleted(forms::App& app, const std::string& session) {
+  auto& list = app.form<Sescomp>().Text2;
+  list.setText(list.text() + "\r\n" + session);
+}
+
+void restartCompleted(forms::App& app, const std::string& session) { app.form<Sescomp>().Text2.setText(session); }
+
+void setNextSession(forms::App& app, const std::string& session) { app.form<Sescomp>().Text3.setText(session); }
+
+void enterFeedback(forms::App& app, forms::Form& earlier) {
+  app.show(earlier);
+  if (forms::Control* resume = earlier.control("Command1")) resume->setVisible(true);
+  if (forms::Control* next = earlier.control("Command2")) next->setEnabled(false);
+}
+
+}  // namespace kormist

@@ -1,0 +1,29 @@
+// Rules every session shares: the Sessions Completed texts, the stage selection of
+// Process Selection, and the feedback detour that sends the user back to an earlier
+// session.
+#pragma once
+
+#include <string>
+
+#include "forms/app.h"
+
+namespace kormist {
+
+// The manufacturing stages the user can remove in Process Selection.
+enum class Stage { Prefitting, SurfacePreparation, Cure, FinalInspection, StorageAndService };
+
+// True when the stage's check box in Process Selection is set.
+bool stageSelected(forms::App& app, Stage stage);
+
+// Appends CR LF and the session's name to the completed list.
+void appendCompleted(forms::App& app, const std::string& session);
+// Replaces the whole completed list (Specification Review starts it afresh).
+void restartCompleted(forms::App& app, const std::string& session);
+// The session to be completed next.
+void setNextSession(forms::App& app, const std::string& session);
+
+// Sends the user back to an earlier session: shows it, makes its "Resume" (Command1)
+// visible and disables its "Continue" (Command2).
+void enterFeedback(forms::App& app, forms::Form& earlier);
+
+}  // namespace kormist
