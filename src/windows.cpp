@@ -16,6 +16,12 @@ void installWindows(forms::App& app) {
   app.registerForm<Procseln>();
   app.registerForm<Sescomp>();
   app.registerForm<About2>();
+
+  // Quality for Design.
+
+  // Quality for Manufacturing.
+
+  // The quality plan.
 }
 
 }  // namespace kormist
