@@ -1,0 +1,95 @@
+// The quoted-field record codec, the file code page and the save-name rule.
+#include <gtest/gtest.h>
+
+#include "app/codepage.h"
+#include "app/records.h"
+#include "app/savename.h"
+
+namespace kormist {
+namespace {
+
+TEST(Records, FieldsAreWrittenAsTheFileFormatHasThem) {
+  struct Case {
+    Record record;
+    std::string written;
+  } cases[] = {
+      {{Field::integer(1)}, "1\r\n"},
+      {{Field::text("")}, "\"\"\r\n"},
+      {{Field::text("plain text")}, "\"plain text\"\r\n"},
+      {{Field::text("two\r\nlines")}, "\"two\r\nlines\"\r\n"},
+      {{Field::text("say \"yes\"")}, "\"say \"\"yes\"\"\"\r\n"},
+      {{Field::text("a"), Field::text(""), Field::text("b,c")}, "\"a\",\"\",\"b,c\"\r\n"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(encodeRecord(c.record), c.written);
+    const Parsed back = parseRecords(c.written);
+    ASSERT_FALSE(back.error) << c.written;
+    ASSERT_EQ(back.records.size(), 1u);
+    EXPECT_EQ(back.records[0], c.record) << c.written;
+  }
+}
+
+TEST(Records, ReadingTakesLineBreaksInsideQuotesAsText) {
+  const Parsed parsed = parseRecords("1\r\n\"first\r\nsecond\r\n\"\r\n0\n\"last\"");
+  ASSERT_FALSE(parsed.error);
+  ASSERT_EQ(parsed.records.size(), 4u);
+  EXPECT_EQ(parsed.records[1][0].value, "first\r\nsecond\r\n");
+  EXPECT_EQ(parsed.records[2][0].value, "0");
+  EXPECT_EQ(parsed.records[3][0].value, "last");
+}
+
+TEST(Records, BadInputNamesTheRecordWhereReadingFailed) {
+  struct Case {
+    std::string data;
+    int record;
+  } cases[] = {
+      {"1\r\n\"never closed\r\n", 2},
+      {"\"text\"junk\r\n", 1},
+      {"1\r\n0\r\n1\"\r\n", 3},
+  };
+  for (const Case& c : cases) {
+    const Parsed parsed = parseRecords(c.data);
+    ASSERT_TRUE(parsed.error) << c.data;
+    EXPECT_EQ(parsed.error->record, c.record) << c.data;
+  }
+}
+
+TEST(CodePage, TextsThatFitAreWrittenAsWindows1252) {
+  EXPECT_EQ(encodeFileText("plain"), "plain");
+  EXPECT_EQ(encodeFileText("caf\xC3\xA9 \xE2\x82\xAC \xE2\x80\x9Cq\xE2\x80\x9D"), "caf\xE9 \x80 \x93q\x94");
+  EXPECT_EQ(decodeFileText("caf\xE9 \x80 \x93q\x94"), "caf\xC3\xA9 \xE2\x82\xAC \xE2\x80\x9Cq\xE2\x80\x9D");
+}
+
+TEST(CodePage, EveryByteSurvivesAReadAndAWrite) {
+  std::string all;
+  for (int b = 1; b < 256; ++b) all += static_cast<char>(b);
+  EXPECT_EQ(encodeFileText(decodeFileText(all)), all);
+}
+
+TEST(CodePage, TextsOutsideTheCodePageAreWrittenAsUtf8WithAMark) {
+  const std::string greek = "\xCE\xB1\xCE\xB2 \xE2\x89\xA4 5";  // alpha beta <= 5
+  const std::string bytes = encodeFileText(greek);
+  EXPECT_EQ(bytes, std::string(kUtf8Bom) + greek);
+  EXPECT_EQ(decodeFileText(bytes), greek);
+}
+
+TEST(SaveName, OnlyTheFileNameIsCutAtItsFirstDot) {
+  struct Case {
+    const char* chosen;
+    const char* written;
+  } cases[] = {
+      {"plan", "plan.prj"},
+      {"plan.txt", "plan.prj"},
+      {"a.b.c", "a.prj"},
+      {"plan.", "plan.prj"},
+      {"/home/ann.lee/plan", "/home/ann.lee/plan.prj"},
+      {"/home/ann.lee/plan.old.txt", "/home/ann.lee/plan.prj"},
+      {"~/.local/share/p", "~/.local/share/p.prj"},
+      {"dir.d/sub/x.prj", "dir.d/sub/x.prj"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(saveNameFor(c.chosen, "prj"), c.written) << c.chosen;
+  EXPECT_EQ(saveNameFor("/tmp/a.b/plan.doc", "txt"), "/tmp/a.b/plan.txt");
+}
+
+}  // namespace
+}  // namespace kormist
