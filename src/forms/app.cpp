@@ -131,6 +131,11 @@ bool App::show(std::string_view name) {
 
 void App::showModal(Form& form) {
   if (ended_ || form.destroyed()) return;
+  // A window already open modeless is only brought to the front; the caller goes on.
+  if (form.shown_ && !form.modal_) {
+    bringToFront(form);
+    return;
+  }
   form.modal_ = true;
   modalStack_.push_back(&form);
   show(form);

@@ -80,7 +80,8 @@ class App {
     show(f);
     return f;
   }
-  // Shows the form and returns only when it is no longer shown.
+  // Shows the form and returns only when it is no longer shown. A form already open
+  // modeless is brought to the front instead, and the call returns at once.
   void showModal(Form& form);
   void hide(Form& form);
   void destroy(Form& form);

@@ -153,6 +153,17 @@ TEST_F(AppTest, AModalShowReturnsOnlyWhenTheWindowIsGone) {
   EXPECT_EQ(app.modalForm(), nullptr);
 }
 
+TEST_F(AppTest, AModalShowOfAWindowOpenModelessBringsItForward) {
+  int modalRuns = 0;
+  platform.whileModal = [&](Form&) { ++modalRuns; };
+  Dialog& d = app.show<Dialog>();
+  app.show<Main>();
+  app.dispatch([&] { app.showModal(d); });
+  EXPECT_EQ(modalRuns, 0);
+  EXPECT_EQ(app.activeWindow(), &d);
+  EXPECT_FALSE(d.modal());
+}
+
 TEST_F(AppTest, AChildsOwnMenuBarIsInForceWhileItIsActive) {
   app.show<Main>();
   EXPECT_EQ(app.menuBarOwner()->name(), "main");
