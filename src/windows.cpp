@@ -5,7 +5,12 @@
 #include "app/qmain.h"
 #include "app/sescomp.h"
 #include "app/startup.h"
+#include "design/fcorract.h"
+#include "design/fqdvd.h"
+#include "design/fvdmc.h"
+#include "design/vdoput.h"
 #include "forms/app.h"
+#include "plan/fquplan.h"
 
 namespace kormist {
 
@@ -18,10 +23,15 @@ void installWindows(forms::App& app) {
   app.registerForm<About2>();
 
   // Quality for Design.
+  app.registerForm<Fqdvd>();
+  app.registerForm<Vdoput>();
+  app.registerForm<Fvdmc>();
+  app.registerForm<Fcorract>();
 
   // Quality for Manufacturing.
 
   // The quality plan.
+  app.registerForm<Fquplan>();
 }
 
 }  // namespace kormist

@@ -44,6 +44,7 @@ struct Decl {
   bool enabled = true;
   int tab = -1;                 // tab index; -1 = after the others, in declaration order
   std::string picture;          // picture box: name of the bitmap in the resources
+  int tabStopChars = 0;         // text box: a tab stop every so many characters (0 = the default)
 };
 
 class Control {

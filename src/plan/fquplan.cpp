@@ -1,0 +1,113 @@
+#include "plan/fquplan.h"
+
+#include <unistd.h>
+
+#include "app/codepage.h"
+#include "app/files.h"
+#include "app/records.h"
+#include "app/savename.h"
+#include "app/session.h"
+
+namespace kormist {
+
+using namespace forms;
+
+const std::array<QualityField, kQualityFields>& qualityFields() {
+  static const std::array<QualityField, kQualityFields> table = {{
+      {1, "PROCSELN", "Text1"},     {2, "PROCSELN", "Text2"},     {3, "PROCSELN", "Text3"},
+      {4, "fqdssm", "Text2"},       {5, nullptr, nullptr},        {6, "fqdssm", "Text3"},
+      {7, nullptr, nullptr},        {8, nullptr, nullptr},        {9, "fqdssm", "Text4"},
+      {10, "fqpfit", "pfitctl"},    {11, "fqpfit", "pfitrcd"},    {12, "fqpst", "surfctl"},
+      {13, "fqpst", "surfrcd"},     {14, "fqpass", "dispctl"},    {15, "fqpass", "disprcd"},
+      {16, "fqpass1", "bondctl"},   {17, "fqpass1", "bondrcd"},   {18, "fqpcure", "ctltxt"},
+      {19, "fqpcure", "rcdtxt"},    {20, "fqpfinsp", "finctl"},   {21, "fqpfinsp", "finrcd"},
+      {22, "fqppuss", "strctl"},    {23, "fqppuss", "servctl"},
+  }};
+  return table;
+}
+
+QualityValues collectQualityValues(App& app) {
+  QualityValues values;
+  for (const QualityField& f : qualityFields()) {
+    if (f.window == nullptr) continue;
+    Form* form = app.form(f.window);
+    Control* control = form == nullptr ? nullptr : form->control(f.control);
+    if (control != nullptr) values[static_cast<size_t>(f.number - 1)] = control->text();
+  }
+  return values;
+}
+
+namespace {
+
+std::string currentFolder() {
+  std::string buffer(4096, '\0');
+  if (::getcwd(buffer.data(), buffer.size()) == nullptr) return ".";
+  return buffer.c_str();
+}
+
+}  // namespace
+
+Fquplan::Fquplan(App& application) : Form(application, kName, FormKind::Plan) {
+  declare({.caption = "Quality Plan Format", .at = {1950, 2610, 10695, 6555}, .back = colour::grey});
+  Label1.declare({.at = {0, 0, 10455, 375}, .caption = "QUALITY PLAN", .back = colour::white,
+                  .font = Font{"MS Sans Serif", 13.5, true, false, true}, .align = Align::Center, .tab = 1});
+  Text1.declare({.at = {0, 360, 10695, 6135}, .font = courierNew(9.75, true), .multiLine = true, .vScroll = true,
+                 .tab = 0, .tabStopChars = 8});
+  mnusaveas.onClick = [this] { mnusaveas_Click(); };
+  mnuexit.onClick = [this] { mnuexit_Click(); };
+}
+
+void Fquplan::warn(const std::string& text) { app().message({.text = text, .icon = Icon::Warning}); }
+
+// Composing the plan. The values go through the quality data file's encoding in memory,
+// so the plan is exactly what reading the file back gives, and an old file left in
+// the folder is never mistaken for this project's.
+void Fquplan::load() {
+  const QualityValues collected = collectQualityValues(app());
+  Record record;
+  for (const std::string& value : collected) record.push_back(Field::text(value));
+  const std::string bytes = encodeFileText(encodeRecord(record));
+  const std::string failure = writeWholeFile(kQualityDataFile, bytes);
+  if (!failure.empty())
+    warn(std::string("The quality data file ") + kQualityDataFile + " could not be written in " + currentFolder() +
+         ": " + failure + ".");
+
+  QualityValues values;
+  const Parsed back = parseRecords(decodeFileText(bytes));
+  for (size_t i = 0; i < values.size() && !back.records.empty() && i < back.records[0].size(); ++i)
+    values[i] = back.records[0][i].value;
+
+  const StageSelection stages{
+      .prefitting = stageSelected(app(), Stage::Prefitting),
+      .surfacePreparation = stageSelected(app(), Stage::SurfacePreparation),
+      .cure = stageSelected(app(), Stage::Cure),
+      .finalInspection = stageSelected(app(), Stage::FinalInspection),
+      .storageAndService = stageSelected(app(), Stage::StorageAndService),
+  };
+  Text1.setText(composePlan(values, stages));
+  CMDLOG1.fileName.clear();
+}
+
+void Fquplan::mnusaveas_Click() {
+  CMDLOG1.filter = "Text Files (*.txt)| *.txt";
+  CMDLOG1.filterIndex = 1;
+  const std::optional<std::string> chosen = CMDLOG1.showSave();
+  if (!chosen) return;
+  const std::string path = saveNameFor(*chosen, "txt");
+  if (fileExists(path) &&
+      app().message({.text = "File already exists. Do you want it to be overwritten?",
+                     .title = "Save File",
+                     .buttons = Buttons::OkCancel,
+                     .icon = Icon::Question}) != Answer::Ok)
+    return;
+  const std::string failure = writeWholeFile(path, encodeFileText(Text1.text() + "\r\n"));
+  if (!failure.empty()) {
+    warn("The quality plan could not be saved as " + path + ": " + failure + ". No file has been changed.");
+    return;
+  }
+  app().message({.text = "File Successfully saved as " + path, .title = "File saved", .icon = Icon::Information});
+}
+
+void Fquplan::mnuexit_Click() { app().show("PROCSELN"); }
+
+}  // namespace kormist

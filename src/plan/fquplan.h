@@ -1,0 +1,46 @@
+// The Quality Plan Format window: when it loads it writes the collected texts into
+// "quality.dat", composes the plan for the selected stages and shows it for editing;
+// "Save AS" writes the edited plan to a text file, "Hide" shows Process Selection.
+#pragma once
+
+#include "forms/app.h"
+#include "forms/common_dialog.h"
+#include "plan/plan_text.h"
+
+namespace kormist {
+
+inline constexpr const char* kQualityDataFile = "quality.dat";
+
+// Where each field of the quality data file comes from (fields 5, 7 and 8 are empty).
+struct QualityField {
+  int number;
+  const char* window;   // nullptr: always empty
+  const char* control;
+};
+const std::array<QualityField, kQualityFields>& qualityFields();
+
+// The values of the fields, read from their windows (creating them hidden if needed).
+QualityValues collectQualityValues(forms::App& app);
+
+class Fquplan : public forms::Form {
+ public:
+  static constexpr const char* kName = "fquplan";
+  explicit Fquplan(forms::App& app);
+
+  forms::Label Label1{*this, "Label1"};
+  forms::TextBox Text1{*this, "Text1"};
+  forms::CommonDialog CMDLOG1{app()};
+
+  forms::MenuItem mnufile{*this, "mnufile", "File"};
+  forms::MenuItem mnusaveas{mnufile, "mnusaveas", "Save AS"};
+  forms::MenuItem mnuexit{mnufile, "mnuexit", "Hide"};
+
+  void load() override;
+  void mnusaveas_Click();
+  void mnuexit_Click();
+
+ private:
+  void warn(const std::string& text);
+};
+
+}  // namespace kormist
