@@ -1,5 +1,6 @@
 #include "app/project_file.h"
 
+#include "app/qmain.h"
 #include "app/records.h"
 
 namespace kormist {
@@ -20,6 +21,11 @@ const std::vector<ProjectRecord>& projectRecords() {
   return table;
 }
 
+const std::string* KeptTexts::find(int record) const {
+  const auto it = texts_.find(record);
+  return it == texts_.end() ? nullptr : &it->second;
+}
+
 namespace {
 
 forms::Control* controlOf(forms::App& app, const ProjectRecord& record) {
@@ -28,17 +34,42 @@ forms::Control* controlOf(forms::App& app, const ProjectRecord& record) {
   return form == nullptr ? nullptr : form->control(record.control);
 }
 
+// The main window keeps the texts; without it (a program still at its splash) nothing is kept.
+KeptTexts* keptTexts(forms::App& app) {
+  auto* frame = dynamic_cast<MdiMain*>(app.find(MdiMain::kName));
+  return frame == nullptr ? nullptr : &frame->keptTexts;
+}
+
 }  // namespace
 
+void confirmProjectTexts(forms::App& app, const forms::Form& window) {
+  KeptTexts* kept = keptTexts(app);
+  if (kept == nullptr) return;
+  for (const ProjectRecord& record : projectRecords()) {
+    if (record.number <= kStageRecords || !forms::sameName(record.window, window.name())) continue;
+    if (const forms::Control* control = window.control(record.control))
+      kept->keep(record.number, control->text());
+  }
+}
+
 std::string composeProject(forms::App& app) {
+  const KeptTexts* kept = keptTexts(app);
   std::string out;
   for (const ProjectRecord& record : projectRecords()) {
-    forms::Control* control = controlOf(app, record);
     if (record.number <= kStageRecords) {
+      forms::Control* control = controlOf(app, record);
       out += encodeRecord({Field::integer(control != nullptr ? control->value() : 1)});
-    } else {
-      out += encodeRecord({Field::text(control != nullptr ? control->text() : std::string())});
+      continue;
     }
+    const std::string* closed = nullptr;
+    if (kept != nullptr && app.knows(record.window) && app.find(record.window) == nullptr)
+      closed = kept->find(record.number);
+    if (closed != nullptr) {
+      out += encodeRecord({Field::text(*closed)});
+      continue;
+    }
+    forms::Control* control = controlOf(app, record);
+    out += encodeRecord({Field::text(control != nullptr ? control->text() : std::string())});
   }
   return out;
 }
@@ -77,9 +108,13 @@ void applyProject(forms::App& app, const ProjectValues& project) {
     if (control == nullptr) continue;
     if (record.number <= kStageRecords) {
       control->setValue(value == "1" ? 1 : 0);
-    } else {
-      control->setText(value);
+      continue;
     }
+    control->setText(value);
+    // Session windows hold their texts for good; the others keep what was read until
+    // their own OK confirms something else.
+    if (KeptTexts* kept = keptTexts(app); kept != nullptr && !control->form().isChild())
+      kept->keep(record.number, value);
   }
 }
 

@@ -3,6 +3,7 @@
 // says which control each record comes from and goes to.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,8 +24,26 @@ inline constexpr int kStageRecords = 5;
 
 const std::vector<ProjectRecord>& projectRecords();
 
+// What the project file remembers of the windows that close themselves (the
+// specification and control windows, whose OK or Cancel destroys them): per record, the
+// text last confirmed in the window or read into it from a project file. A save takes
+// these texts while such a window is closed, so closing it loses nothing that was
+// confirmed; a window that is open or hidden gives its own texts.
+class KeptTexts {
+ public:
+  void keep(int record, const std::string& text) { texts_[record] = text; }
+  const std::string* find(int record) const;
+
+ private:
+  std::map<int, std::string> texts_;
+};
+
+// The window's OK: the project file keeps the texts of its records as they stand now.
+void confirmProjectTexts(forms::App& app, const forms::Form& window);
+
 // The file's text (UTF-8; the writer turns it into the file's code page). A record whose
-// window the program does not have is written as an empty text.
+// window the program does not have is written as an empty text; a record of a closed
+// window takes its kept text, else the window is created hidden to be read.
 std::string composeProject(forms::App& app);
 
 struct ProjectValues {
@@ -40,7 +59,7 @@ struct ProjectCheck {
 ProjectCheck readProject(std::string_view text);
 
 // Writes the values into their controls, in record order. A stage box that changes runs
-// its click handling.
+// its click handling. The texts of top-level windows are kept as if confirmed there.
 void applyProject(forms::App& app, const ProjectValues& project);
 
 }  // namespace kormist

@@ -2,6 +2,7 @@
 // plan and the About window, and which saves and opens the project file.
 #pragma once
 
+#include "app/project_file.h"
 #include "forms/app.h"
 #include "forms/common_dialog.h"
 
@@ -40,6 +41,9 @@ class MdiMain : public forms::Form {
   forms::MenuItem plnfrmt{Quplan, "plnfrmt", "Quality &Plan"};
   forms::MenuItem Help{*this, "Help", "&Help"};
   forms::MenuItem qusys{Help, "qusys", "&About KORMIST"};
+
+  // The project texts of the windows that close themselves, kept between saves.
+  KeptTexts keptTexts;
 
   void load() override;
   void closedByUser() override;

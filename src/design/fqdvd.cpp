@@ -1,0 +1,314 @@
+#include "design/fqdvd.h"
+
+#include <array>
+#include <span>
+
+#include "app/session.h"
+#include "design/fcorract.h"
+#include "design/fvdmc.h"
+#include "design/vdoput.h"
+
+namespace kormist {
+
+using namespace forms;
+
+namespace {
+
+// The introduction, one entry a line.
+constexpr std::array<const char*, 7> kIntroduction = {
+    " The design process should produce the technical information for purchasing, production/operation, "
+    "inspection, maintenance, etc., in a clear and comprehensive manner. This is usually manifested in form "
+    "of a manufacturing specification set with the rational values and tolerance limits. The objective of "
+    "this section is to ensure that the design meets the requirements specified and progress is being made "
+    "towards the objectives. The design output is classified into six sub-sections:",
+    "  1- Features of Joint",
+    "  2- Selection, Storage & Dispatch of Materials",
+    "  3- Production/ Operation Instructions",
+    "  4- Machinery & Equipment",
+    "  5- Quality Control & Inspection",
+    "  6- Service & Maintenance",
+};
+
+constexpr const char* kOutputUndefined =
+    " The Design Output has to be defined. For further information click on \"Design Output\"  from \"Help\" "
+    "in the session's Menu.";
+constexpr const char* kOutputChecklist =
+    " To ensure that the appropriate set of the design requirements are slected, use \"Design output\" from "
+    "\"Help\"  as a checklist. Should you find the defined output satisfactory, go to the next question. "
+    "Otherwise, define a new set of design requirements.";
+constexpr const char* kMethodHelp =
+    " For further information on these methods, select \"Method of Control\" from \"Help\" in the session's "
+    "Menu. Otherwise, go to the next question.";
+constexpr const char* kSectionCompleted = "This section is now completed.";
+constexpr const char* kSeeCorrectiveAction =
+    " Select \"Corrective Action\" from \"Help\" in the session's Menu.";
+constexpr const char* kTakeCorrectiveAction =
+    "To make sure that an appropriate corrective action has been taken use the information package which is "
+    "available in \"Corrective Action\" from \"Help\" in the session's Menu. When an appropriate corrective "
+    "action is taken, go to the next question.";
+constexpr const char* kMakeChanges =
+    "Enter the necessary changes and adjust the relevant sections accordingly. When the adjustment is "
+    "completed press the RESUME button.";
+constexpr const char* kCompleted = "The verification of Design has just been completed.";
+constexpr const char* kNotCompletedTitle = "Procedural Instruction";
+constexpr const char* kNotCompleted =
+    "The Verification of Design session has not been completed yet. Do you want to continue with this "
+    "session?";
+constexpr const char* kAnswerAll =
+    "Answer all the required questions and follow the instructions as they are displayed on the screen.";
+
+// The Design session's assessment methods, in the order they are tested.
+struct Assessment {
+  const char* box;
+  const char* line;
+};
+constexpr std::array<Assessment, 4> kAssessments = {{
+    {"qfd", "Design is assessed by: QFD"},
+    {"tagu", "Design is assessed by: Taguchi Method"},
+    {"fmea", "Design is assessed by: FMEA"},
+    {"dfma", "Design is assessed by: DFMA"},
+}};
+
+std::string joined(std::span<const char* const> lines) {
+  std::string text;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) text += "\r\n";
+    text += lines[i];
+  }
+  return text;
+}
+
+}  // namespace
+
+Fqdvd::Fqdvd(App& application) : Form(application, kName, FormKind::Session) {
+  declare({.caption = "Verification of Design",
+           .at = {0, 0, 10140, 6090},
+           .back = colour::grey,
+           .font = timesNewRoman(8.25)});
+
+  const Font questionFont = timesNewRoman(10.5);
+  // A question: display only, its answers laid over its lower part.
+  const auto question = [&](Rect at, const char* text, bool visible) {
+    return Decl{.at = at,
+                .text = text,
+                .back = colour::questionBlue,
+                .font = questionFont,
+                .multiLine = true,
+                .visible = visible,
+                .enabled = false};
+  };
+  // "Yes" / "No": the box to the right of the caption.
+  const auto yesNo = [](int left, int top, const char* caption, bool visible) {
+    return Decl{.at = {left, top, 615, 255},
+                .caption = caption,
+                .back = colour::answerBlue,
+                .align = Align::Right,
+                .visible = visible};
+  };
+  const auto answer = [](Rect at, const char* caption, bool visible = true) {
+    return Decl{.at = at, .caption = caption, .back = colour::answerBlue, .visible = visible};
+  };
+  const auto subSection = [&](int left, const char* caption) {
+    return answer({left, 5640, 375, 255}, caption);
+  };
+
+  Text1.declare({.at = {120, 75, 4935, 3540},
+                 .back = colour::paleGrey,
+                 .font = questionFont,
+                 .multiLine = true,
+                 .vScroll = true,
+                 .discardsTyping = true});
+  Text5.declare({.at = {120, 3675, 4935, 420},
+                 .back = colour::paleGrey,
+                 .font = questionFont,
+                 .multiLine = true,
+                 .enabled = false});
+
+  Text2.declare(
+      question({120, 4125, 4935, 690}, " 1- Is a complete list of the design output available?", true));
+  Check2.declare(yesNo(720, 4440, "Yes", true));
+  Check1.declare(yesNo(3840, 4440, "No", true));
+
+  Text3.declare(question({120, 4950, 4935, 1065},
+                         " 2- What is innovative about this design? ( Use the mentioned sub-section in the "
+                         "introductory text.)",
+                         true));
+  Check3.declare(subSection(720, "1"));
+  Check4.declare(subSection(1200, "2"));
+  Check5.declare(subSection(1680, "3"));
+  Check6.declare(subSection(2160, "4"));
+  Check7.declare(subSection(2640, "5"));
+  Check8.declare(subSection(3120, "6"));
+  Command2.declare({.at = {3720, 5520, 1215, 375}, .caption = "Reset"});
+
+  Text4.declare(question({5175, 75, 4920, 1140}, " 3- What method is used to verify the design?", true));
+  Check14.declare(answer({5280, 480, 1815, 255}, "Qualification Test"));
+  Check15.declare(answer({7440, 480, 2220, 255}, "Alternative Calculation"));
+  Check17.declare(answer({5280, 840, 1815, 255}, "Design Review"));
+  Check16.declare(answer({7440, 840, 2220, 255}, "Comparison Method"));
+
+  Text8.declare(
+      question({5175, 1500, 4920, 975},
+               " 4- Has any design change been submitted when        the verification of the design has "
+               "been finalised?",
+               true));
+  Check11.declare(yesNo(5400, 2040, "Yes", true));
+  Check10.declare(yesNo(8520, 2040, "No", true));
+
+  Text9.declare(question({5160, 2640, 4935, 990},
+                         " 5- Has it been decided that how the design change     is to be implemented?",
+                         false));
+  Check13.declare(yesNo(5400, 3240, "Yes", false));
+  Check12.declare(yesNo(8550, 3240, "No", false));
+
+  Text6.declare(
+      question({5160, 3750, 4935, 1095}, " 6- What the design changes are concerned about?", false));
+  Check18.declare(answer({5400, 4080, 3255, 255}, "Re-setting Materials' Specifications", false));
+  Check19.declare(answer({5400, 4440, 2895, 255}, "Resetting Other Specifications", false));
+
+  Command1.declare({.at = {6720, 5160, 1845, 405}, .caption = "Continue", .font = timesNewRoman(12.75)});
+
+  Check1.onClick = [this] { Check1_Click(); };
+  Check2.onClick = [this] { Check2_Click(); };
+  Check5.onClick = [this] { Check5_Click(); };
+  Check6.onClick = [this] { Check6_Click(); };
+  Check7.onClick = [this] { Check7_Click(); };
+  Check8.onClick = [this] { Check8_Click(); };
+  Command2.onClick = [this] { Command2_Click(); };
+  Check14.onClick = [this] { Check14_Click(); };
+  Check15.onClick = [this] { Check15_Click(); };
+  Check16.onClick = [this] { Check16_Click(); };
+  Check17.onClick = [this] { Check17_Click(); };
+  Check10.onClick = [this] { Check10_Click(); };
+  Check11.onClick = [this] { Check11_Click(); };
+  Check12.onClick = [this] { Check12_Click(); };
+  Check13.onClick = [this] { Check13_Click(); };
+  Check18.onClick = [this] { Check18_Click(); };
+  Check19.onClick = [this] { Check19_Click(); };
+  Command1.onClick = [this] { Command1_Click(); };
+  vdmnudo.onClick = [this] { vdmnudo_Click(); };
+  vdmnumc.onClick = [this] { vdmnumc_Click(); };
+  vdmnuca.onClick = [this] { vdmnuca_Click(); };
+  mnuHide.onClick = [this] { mnuHide_Click(); };
+}
+
+// The assessment line is taken from the Design session once, when this window is
+// created; the last method checked in the order of kAssessments wins.
+void Fqdvd::load() {
+  Text1.setText(joined(kIntroduction));
+  for (const Assessment& method : kAssessments)
+    if (isChecked(app(), "Fqddesin", method.box)) Text5.setText(method.line);
+}
+
+void Fqdvd::Check1_Click() { app().info(kOutputUndefined); }
+
+void Fqdvd::Check2_Click() { app().info(kOutputChecklist); }
+
+// Sub-sections "3" to "6" rule out some verification methods; "1" and "2" rule out none.
+void Fqdvd::Check5_Click() { Check15.setVisible(false); }
+void Fqdvd::Check6_Click() { hideTestAndCalculation(); }
+void Fqdvd::Check7_Click() { hideTestAndCalculation(); }
+void Fqdvd::Check8_Click() { hideTestAndCalculation(); }
+
+void Fqdvd::hideTestAndCalculation() {
+  Check14.setVisible(false);
+  Check15.setVisible(false);
+}
+
+// Clears the sub-sections (each cleared box runs its own handler) and brings back every
+// verification method, leaving their answers as they were.
+void Fqdvd::Command2_Click() {
+  for (CheckBox* box : {&Check3, &Check4, &Check5, &Check6, &Check7, &Check8}) box->setValue(0);
+  Check14.setVisible(true);
+  Check15.setVisible(true);
+}
+
+// Every click on a method, also one that clears it, adds its line.
+void Fqdvd::Check14_Click() { methodChosen("Design is verified by: Qualification Test"); }
+void Fqdvd::Check15_Click() { methodChosen("Design is verified by: Alternative Calculation"); }
+void Fqdvd::Check16_Click() { methodChosen("Design is verified by: Comparison Method"); }
+void Fqdvd::Check17_Click() { methodChosen("Design is verified by: Design Review"); }
+
+void Fqdvd::methodChosen(const char* verificationLine) {
+  app().info(kMethodHelp);
+  Text5.setText(Text5.text() + "\r\n" + verificationLine);
+}
+
+// No design change after the verification: the session is complete.
+void Fqdvd::Check10_Click() {
+  if (!Check10.checked()) return;
+  app().info(kSectionCompleted);
+  startManufacturing();
+}
+
+void Fqdvd::Check11_Click() { revealQuestion5(); }
+
+void Fqdvd::Check12_Click() {
+  app().info(kSeeCorrectiveAction);
+  revealQuestion6();
+}
+
+void Fqdvd::Check13_Click() {
+  app().info(kTakeCorrectiveAction);
+  revealQuestion6();
+}
+
+void Fqdvd::revealQuestion5() {
+  Text9.setVisible(true);
+  Check12.setVisible(true);
+  Check13.setVisible(true);
+}
+
+void Fqdvd::revealQuestion6() {
+  Text6.setVisible(true);
+  Check18.setVisible(true);
+  Check19.setVisible(true);
+}
+
+// The flags stay set: Selection of Materials and Specification Review test them on
+// "Resume", and "Continue" here counts them as a completed session.
+void Fqdvd::Check18_Click() { sendBackTo("fqdssm"); }
+void Fqdvd::Check19_Click() { sendBackTo("fqdsr"); }
+
+void Fqdvd::sendBackTo(const char* earlierSession) {
+  if (Form* earlier = app().form(earlierSession)) enterFeedback(app(), *earlier);
+  app().info(kMakeChanges);
+}
+
+void Fqdvd::Command1_Click() {
+  if (Check10.checked() || Check18.checked() || Check19.checked()) {
+    app().info(kCompleted);
+    startManufacturing();
+    return;
+  }
+  if (app().message({.text = kNotCompleted,
+                     .title = kNotCompletedTitle,
+                     .buttons = Buttons::YesNo,
+                     .icon = Icon::None,
+                     .defaultButton = Answer::Yes}) == Answer::Yes)
+    app().info(kAnswerAll);
+}
+
+// The first manufacturing stage selected follows; Assembly is never removed.
+void Fqdvd::startManufacturing() {
+  appendCompleted(app(), "Verification of Design");
+  if (stageSelected(app(), Stage::Prefitting)) {
+    setNextSession(app(), "Prefitting");
+    app().show("fqpfit");
+  } else if (stageSelected(app(), Stage::SurfacePreparation)) {
+    setNextSession(app(), "Surface Preparation");
+    app().show("fqpst");
+  } else {
+    setNextSession(app(), "Assembly");
+    app().show("fqpass");
+  }
+}
+
+void Fqdvd::vdmnudo_Click() { app().showModal(app().form<Vdoput>()); }
+void Fqdvd::vdmnumc_Click() { app().showModal(app().form<Fvdmc>()); }
+void Fqdvd::vdmnuca_Click() { app().showModal(app().form<Fcorract>()); }
+
+// The window stays open behind the other sessions.
+void Fqdvd::mnuHide_Click() { app().sendToBack(*this); }
+
+}  // namespace kormist

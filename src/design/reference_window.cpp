@@ -1,0 +1,39 @@
+#include "design/reference_window.h"
+
+namespace kormist {
+
+using namespace forms;
+
+ReferenceWindow::ReferenceWindow(App& application, const char* name, std::span<const char* const> lines)
+    : Form(application, name, FormKind::TopLevel), lines_(lines) {
+  Command1.onClick = [this] { Command1_Click(); };
+}
+
+Decl ReferenceWindow::textRow(Rect at) {
+  return {.at = at,
+          .fore = colour::black,
+          .back = colour::paleGrey,
+          .font = timesNewRoman(10.5),
+          .multiLine = true,
+          .vScroll = true,
+          .discardsTyping = true,
+          .tab = 0};
+}
+
+Decl ReferenceWindow::closeRow(Rect at) { return {.at = at, .caption = "Close", .isCancel = true, .tab = 1}; }
+
+void ReferenceWindow::load() {
+  std::string text;
+  for (size_t i = 0; i < lines_.size(); ++i) {
+    if (i > 0) text += "\r\n";
+    text += lines_[i];
+  }
+  Text1.setText(text);
+  centreOnScreen();
+}
+
+// "Close" (or Esc): the window goes with its scroll position; the menu item that opened
+// it then returns.
+void ReferenceWindow::Command1_Click() { app().destroy(*this); }
+
+}  // namespace kormist

@@ -1,0 +1,33 @@
+// The reference windows of Verification of Design's "Help" menu share one shape: a
+// long text that scrolls and can be selected but not typed over, and a "Close" button
+// that Esc presses too. Each opening builds the window afresh and centres it.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "forms/app.h"
+
+namespace kormist {
+
+class ReferenceWindow : public forms::Form {
+ public:
+  forms::TextBox Text1{*this, "Text1"};
+  forms::CommandButton Command1{*this, "Command1"};
+
+  void load() override;
+  void Command1_Click();
+
+ protected:
+  // lines: the text, one entry a line; they are joined by CR LF.
+  ReferenceWindow(forms::App& app, const char* name, std::span<const char* const> lines);
+
+  // The rows every reference window gives its two controls.
+  static forms::Decl textRow(forms::Rect at);
+  static forms::Decl closeRow(forms::Rect at);
+
+ private:
+  std::span<const char* const> lines_;
+};
+
+}  // namespace kormist

@@ -1,0 +1,36 @@
+// What the three material specification windows (adherends, consumable materials,
+// adhesive) share: their templates, the look of their rows, and the way a confirmed
+// specification reaches Selection of Materials.
+#pragma once
+
+#include <string>
+
+#include "forms/app.h"
+
+namespace kormist {
+
+// The names template of the adherends and consumable materials windows.
+inline constexpr const char* kNamesTemplate = "Name(s):  \r\nSpecifications:  ";
+// The control template of the adherends and consumable materials windows.
+inline constexpr const char* kMaterialControlTemplate =
+    "Control Method:  \r\nControl Instruction:  \r\nRecorded Parameters:  \r\nRecording Instruction:  ";
+// The control template of the adhesive window.
+inline constexpr const char* kAdhesiveControlTemplate =
+    "Control Method:  \r\nControl Instruction:  \r\nRecorded Specification:  \r\nRecording Instruction:  ";
+
+// Replaces the text of one of Selection of Materials' material boxes (Text2, Text3,
+// Text4). Nothing happens in a program without that window.
+void writeMaterialText(forms::App& app, const char* box, const std::string& text);
+
+// Rows of the specification windows' tables.
+namespace specification {
+// A heading or advice label: bordered, on its own background, Times New Roman bold.
+forms::Decl labelRow(forms::Rect at, const char* caption, forms::Rgb back, double points, bool wordWrap);
+// A text box the user types the specification into.
+forms::Decl textRow(forms::Rect at, int tab, bool multiLine = true);
+// "OK" and "Cancel"; Esc presses "Cancel".
+forms::Decl okRow(forms::Rect at, int tab);
+forms::Decl cancelRow(forms::Rect at, int tab);
+}  // namespace specification
+
+}  // namespace kormist

@@ -1,0 +1,23 @@
+#include "manufacturing/combination.h"
+
+#include "manufacturing/session_window.h"
+
+namespace kormist {
+
+std::optional<Combination> CombinationOptions::chosen() const {
+  if (highHigh.checked()) return Combination::HighHigh;
+  if (highLow.checked()) return Combination::HighLow;
+  if (lowHigh.checked()) return Combination::LowHigh;
+  if (lowLow.checked()) return Combination::LowLow;
+  return std::nullopt;
+}
+
+std::optional<std::string> recommendation(const RecommendationTable& table, std::optional<Combination> chosen,
+                                          Lines Recommendations::*column) {
+  if (!chosen) return std::nullopt;
+  const auto row = table.find(*chosen);
+  if (row == table.end()) return std::nullopt;
+  return joinLines(row->second.*column);
+}
+
+}  // namespace kormist

@@ -1,0 +1,108 @@
+#include "manufacturing/session_window.h"
+
+#include <array>
+#include <optional>
+
+#include "app/session.h"
+
+namespace kormist {
+
+using namespace forms;
+
+std::string joinLines(std::span<const char* const> lines) {
+  std::string out;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) out += "\r\n";
+    out += lines[i];
+  }
+  return out;
+}
+
+std::string joinLines(std::initializer_list<const char*> lines) {
+  return joinLines(std::span<const char* const>(lines.begin(), lines.size()));
+}
+
+namespace rows {
+
+Decl introduction(Rect at, const Font& font, int tab, bool visible) {
+  return Decl{.at = at,
+              .back = colour::paleGrey,
+              .font = font,
+              .multiLine = true,
+              .vScroll = true,
+              .discardsTyping = true,
+              .visible = visible,
+              .tab = tab};
+}
+
+Decl question(Rect at, const char* text, const Font& font, int tab, bool visible) {
+  return Decl{.at = at,
+              .text = text,
+              .fore = colour::black,
+              .back = colour::questionBlue,
+              .font = font,
+              .multiLine = true,
+              .visible = visible,
+              .enabled = false,
+              .tab = tab};
+}
+
+Decl answer(Rect at, const char* caption, int tab, bool visible) {
+  return Decl{.at = at,
+              .caption = caption,
+              .back = colour::answerBlue,
+              .align = Align::Right,
+              .visible = visible,
+              .tab = tab};
+}
+
+}  // namespace rows
+
+void reveal(std::initializer_list<Control*> controls) {
+  for (Control* control : controls) control->setVisible(true);
+}
+
+int chosen(std::initializer_list<const Control*> options) {
+  int index = 0;
+  for (const Control* option : options) {
+    if (option->checked()) return index;
+    ++index;
+  }
+  return -1;
+}
+
+namespace {
+
+struct Step {
+  Manufacturing session;
+  NextSession next;
+  std::optional<Stage> stage;  // its check box in Process Selection; none: always there
+};
+
+// In the order the sessions follow each other.
+constexpr std::array<Step, 6> kSteps = {{
+    {Manufacturing::SurfacePreparation, {"Surface Preparation", "fqpst"}, Stage::SurfacePreparation},
+    {Manufacturing::Assembly, {"Assembly", "fqpass"}, std::nullopt},
+    {Manufacturing::Cure, {"Cure", "fqpcure"}, Stage::Cure},
+    {Manufacturing::FinalInspection, {"Final Inspection", "fqpfinsp"}, Stage::FinalInspection},
+    {Manufacturing::StorageAndService, {"Storage & Service", "fqppuss"}, Stage::StorageAndService},
+    {Manufacturing::QualityPlan, {"Quality Plan", nullptr}, std::nullopt},
+}};
+
+}  // namespace
+
+NextSession nextAfter(App& app, Manufacturing done) {
+  for (const Step& step : kSteps) {
+    if (step.session <= done) continue;
+    if (!step.stage || stageSelected(app, *step.stage)) return step.next;
+  }
+  return kSteps.back().next;
+}
+
+void completeSession(App& app, const std::string& session, const NextSession& next) {
+  appendCompleted(app, session);
+  setNextSession(app, next.name);
+  if (next.window != nullptr) app.show(next.window);
+}
+
+}  // namespace kormist

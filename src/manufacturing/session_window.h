@@ -1,0 +1,77 @@
+// What the manufacturing session windows have in common: the rows of their control
+// tables (introduction, question, "Yes" / "No" box), questions revealed by answers,
+// texts kept one entry a line, the choice among option buttons that keys a table of
+// recommendations, and completion with the choice of the next session.
+#pragma once
+
+#include <initializer_list>
+#include <span>
+#include <string>
+
+#include "forms/app.h"
+
+namespace kormist {
+
+// --- Texts ------------------------------------------------------------------------------
+
+// The lines joined by CR LF, with no line break after the last.
+std::string joinLines(std::span<const char* const> lines);
+std::string joinLines(std::initializer_list<const char*> lines);
+
+// --- Rows of a session window's table -----------------------------------------------------
+
+namespace rows {
+
+// An introduction or information box: multi-line with a vertical scroll bar, pale grey,
+// typed characters discarded.
+forms::Decl introduction(forms::Rect at, const forms::Font& font, int tab, bool visible = true);
+// A question: display only (disabled), multi-line, pale blue, black text.
+forms::Decl question(forms::Rect at, const char* text, const forms::Font& font, int tab, bool visible);
+// A "Yes" or "No" check box laid over its question: the box to the right of the caption,
+// blue background.
+forms::Decl answer(forms::Rect at, const char* caption, int tab, bool visible);
+
+}  // namespace rows
+
+// --- Questions ------------------------------------------------------------------------
+
+// Makes every control of a question (its text box and its answers) visible. A question
+// once revealed stays visible for the life of the window.
+void reveal(std::initializer_list<forms::Control*> controls);
+
+// The index of the selected option button among options, or -1 when none is selected.
+// Windows key their tables of recommendations by this index.
+int chosen(std::initializer_list<const forms::Control*> options);
+
+// --- Completion -------------------------------------------------------------------------
+
+// The manufacturing sessions in their order, with the Quality Plan after the last.
+enum class Manufacturing {
+  Prefitting,
+  SurfacePreparation,
+  Assembly,
+  Cure,
+  FinalInspection,
+  StorageAndService,
+  QualityPlan
+};
+
+// The session to be completed next: the name written into the Sessions Completed window
+// and the window shown (none for the Quality Plan named from a session's completion).
+struct NextSession {
+  const char* name;
+  const char* window;  // nullptr: nothing is opened
+};
+
+// The first session after `done` whose stage is selected in Process Selection; Assembly
+// and the Quality Plan are always there. For example after Prefitting: Surface
+// Preparation when it is selected, else Assembly; after Assembly: Cure, Final
+// Inspection, Pre-use Storage and Service, or the Quality Plan.
+NextSession nextAfter(forms::App& app, Manufacturing done);
+
+// Appends CR LF and the session's name to the completed list, names the next session and
+// shows its window, if it has one (a window the program does not have yet shows nothing).
+// The completed window stays open behind.
+void completeSession(forms::App& app, const std::string& session, const NextSession& next);
+
+}  // namespace kormist
