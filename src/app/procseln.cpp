@@ -59,25 +59,49 @@ Procseln::Procseln(App& application) : Form(application, kName, FormKind::Sessio
 
   const Font label = timesNewRoman(10.5);
   const Font heading = timesNewRoman(12);
-  Text4.declare({.at = {4260, 120, 5175, 1695}, .back = colour::paleGrey, .font = label, .multiLine = true,
-                 .discardsTyping = true, .enabled = false, .tab = 16});
-  Frame1.declare({.at = {0, 0, 3975, 5055}, .caption = "Project Description", .back = colour::grey,
-                  .font = heading, .tab = 9});
-  Label2.declare({.in = &Frame1, .at = {120, 480, 3735, 255}, .caption = "Quality Plan/Inspection Checklist No.",
-                  .font = label, .transparent = true, .tab = 10});
+  Text4.declare({.at = {4260, 120, 5175, 1695},
+                 .back = colour::paleGrey,
+                 .font = label,
+                 .multiLine = true,
+                 .discardsTyping = true,
+                 .enabled = false,
+                 .tab = 16});
+  Frame1.declare({.at = {0, 0, 3975, 5055},
+                  .caption = "Project Description",
+                  .back = colour::grey,
+                  .font = heading,
+                  .tab = 9});
+  Label2.declare({.in = &Frame1,
+                  .at = {120, 480, 3735, 255},
+                  .caption = "Quality Plan/Inspection Checklist No.",
+                  .font = label,
+                  .transparent = true,
+                  .tab = 10});
   Text1.declare({.in = &Frame1, .at = {240, 720, 3375, 375}, .tab = 13});
-  Label3.declare({.in = &Frame1, .at = {120, 1560, 3015, 255}, .caption = "Adhesive Bonding Application",
-                  .font = label, .transparent = true, .tab = 11});
+  Label3.declare({.in = &Frame1,
+                  .at = {120, 1560, 3015, 255},
+                  .caption = "Adhesive Bonding Application",
+                  .font = label,
+                  .transparent = true,
+                  .tab = 11});
   Text2.declare({.in = &Frame1, .at = {240, 1800, 3375, 375}, .tab = 14});
-  Label4.declare({.in = &Frame1, .at = {120, 2640, 2415, 255}, .caption = "Inspecting Authority", .font = label,
-                  .transparent = true, .tab = 12});
+  Label4.declare({.in = &Frame1,
+                  .at = {120, 2640, 2415, 255},
+                  .caption = "Inspecting Authority",
+                  .font = label,
+                  .transparent = true,
+                  .tab = 12});
   Text3.declare({.in = &Frame1, .at = {240, 2880, 3375, 375}, .tab = 15});
-  slctfrm.declare({.at = {4260, 1920, 5205, 3135}, .caption = "Process Selection", .back = colour::grey,
-                   .font = heading, .tab = 1});
+  slctfrm.declare({.at = {4260, 1920, 5205, 3135},
+                   .caption = "Process Selection",
+                   .back = colour::grey,
+                   .font = heading,
+                   .tab = 1});
   Label1.declare({.in = &slctfrm,
                   .at = {120, 360, 4815, 2535},
-                  .caption = "  Disable  the  following  manufacturing  stages     which  are  NOT  used  for  "
-                             "this  adhesive            bonding  application.",
+                  .caption =
+                      "  Disable  the  following  manufacturing  stages     which  are  NOT  used  for  "
+                      "this  adhesive            bonding  application.",
                   .fore = colour::black,
                   .back = colour::paleGrey,
                   .font = heading,
@@ -85,8 +109,14 @@ Procseln::Procseln(App& application) : Form(application, kName, FormKind::Sessio
                   .wordWrap = true,
                   .tab = 0});
   const auto stage = [&](CheckBox& box, Rect at, const char* caption, int tab) {
-    box.declare({.in = &slctfrm, .at = at, .caption = caption, .fore = colour::black, .back = colour::answerBlue,
-                 .font = heading, .value = 1, .tab = tab});
+    box.declare({.in = &slctfrm,
+                 .at = at,
+                 .caption = caption,
+                 .fore = colour::black,
+                 .back = colour::answerBlue,
+                 .font = heading,
+                 .value = 1,
+                 .tab = tab});
   };
   stage(Check1, {360, 1440, 1335, 405}, "Prefitting ", 8);
   stage(Check2, {2400, 1440, 2415, 375}, "Surface Preparation", 7);
@@ -94,7 +124,8 @@ Procseln::Procseln(App& application) : Form(application, kName, FormKind::Sessio
   stage(Check4, {2400, 1920, 2415, 375}, "Final Inspection       ", 5);
   stage(Check5, {2400, 2400, 2415, 375}, "Storage and Service", 4);
   Command1.declare({.in = &slctfrm, .at = {240, 2400, 855, 465}, .caption = "OK", .font = heading, .tab = 3});
-  reset.declare({.in = &slctfrm, .at = {1200, 2400, 990, 465}, .caption = "Reset", .font = heading, .tab = 2});
+  reset.declare(
+      {.in = &slctfrm, .at = {1200, 2400, 990, 465}, .caption = "Reset", .font = heading, .tab = 2});
 
   for (const StageRow& row : kStages) stageBox(row.stage).onClick = [this, s = row.stage] { stage_Click(s); };
   reset.onClick = [this] { reset_Click(); };

@@ -14,9 +14,9 @@
 namespace kormist {
 
 struct ProjectRecord {
-  int number;          // 1 to 30
-  const char* window;  // the window's name
-  const char* control; // the control whose Value (records 1 to 5) or Text it holds
+  int number;           // 1 to 30
+  const char* window;   // the window's name
+  const char* control;  // the control whose Value (records 1 to 5) or Text it holds
 };
 
 inline constexpr int kProjectRecords = 30;

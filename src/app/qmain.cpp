@@ -62,9 +62,7 @@ void MdiMain::prepareDialog() {
   CMDialog1.filterIndex = 1;
 }
 
-void MdiMain::warn(const std::string& text) {
-  app().message({.text = text, .icon = Icon::Warning});
-}
+void MdiMain::warn(const std::string& text) { app().message({.text = text, .icon = Icon::Warning}); }
 
 void MdiMain::mnuopen_Click() {
   prepareDialog();
@@ -92,11 +90,10 @@ void MdiMain::mnusave_Click() {
   const std::optional<std::string> chosen = CMDialog1.showSave();
   if (!chosen) return;
   const std::string path = saveNameFor(*chosen, "prj");
-  if (fileExists(path) &&
-      app().message({.text = "File already exists. Do you want it to be overwritten?",
-                     .title = "Save File",
-                     .buttons = Buttons::OkCancel,
-                     .icon = Icon::Question}) != Answer::Ok)
+  if (fileExists(path) && app().message({.text = "File already exists. Do you want it to be overwritten?",
+                                         .title = "Save File",
+                                         .buttons = Buttons::OkCancel,
+                                         .icon = Icon::Question}) != Answer::Ok)
     return;
   const std::string failure = writeWholeFile(path, encodeFileText(composeProject(app())));
   if (!failure.empty()) {

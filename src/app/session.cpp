@@ -15,9 +15,13 @@ void appendCompleted(forms::App& app, const std::string& session) {
   list.setText(list.text() + "\r\n" + session);
 }
 
-void restartCompleted(forms::App& app, const std::string& session) { app.form<Sescomp>().Text2.setText(session); }
+void restartCompleted(forms::App& app, const std::string& session) {
+  app.form<Sescomp>().Text2.setText(session);
+}
 
-void setNextSession(forms::App& app, const std::string& session) { app.form<Sescomp>().Text3.setText(session); }
+void setNextSession(forms::App& app, const std::string& session) {
+  app.form<Sescomp>().Text3.setText(session);
+}
 
 bool isChecked(forms::App& app, const char* window, const char* control) {
   forms::Form* form = app.form(window);

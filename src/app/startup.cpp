@@ -10,7 +10,10 @@ Startup::Startup(App& application) : Form(application, kName, FormKind::TopLevel
   declare({.caption = "KORMIST", .at = {1890, 2655, 5340, 4785}, .back = colour::grey, .fixedBorder = true});
 
   Panel3D1.declare({.at = {60, 60, 5220, 3015}, .tab = 3});
-  Picture1.declare({.in = &Panel3D1, .at = {60, 60, 5100, 2895}, .back = colour::white, .tab = 4,
+  Picture1.declare({.in = &Panel3D1,
+                    .at = {60, 60, 5100, 2895},
+                    .back = colour::white,
+                    .tab = 4,
                     .picture = "splash.png"});
   Panel3D2.declare({.at = {60, 3120, 5220, 1280}, .tab = 5});
   Label1.declare({.in = &Panel3D2,
@@ -31,10 +34,16 @@ Startup::Startup(App& application) : Form(application, kName, FormKind::TopLevel
                   .font = msSansSerif(8.25),
                   .align = Align::Center,
                   .tab = 6});
-  Command2.declare({.at = {3180, 4440, 1000, 315}, .caption = "&OK", .font = msSansSerif(8.25),
-                    .isDefault = true, .tab = 2});
-  Command1.declare({.at = {4260, 4440, 1000, 315}, .caption = "&Cancel", .font = msSansSerif(8.25),
-                    .isCancel = true, .tab = 1});
+  Command2.declare({.at = {3180, 4440, 1000, 315},
+                    .caption = "&OK",
+                    .font = msSansSerif(8.25),
+                    .isDefault = true,
+                    .tab = 2});
+  Command1.declare({.at = {4260, 4440, 1000, 315},
+                    .caption = "&Cancel",
+                    .font = msSansSerif(8.25),
+                    .isCancel = true,
+                    .tab = 1});
 
   Command2.onClick = [this] { Command2_Click(); };
   Command1.onClick = [this] { Command1_Click(); };

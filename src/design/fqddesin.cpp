@@ -158,7 +158,8 @@ Fqddesin::Fqddesin(App& application) : Form(application, kName, FormKind::Sessio
                  .back = colour::paleGrey,
                  .font = questionFont,
                  .multiLine = true,
-                 .enabled = false});
+                 .enabled = false,
+                 .noBorder = true});
   Command2.declare(aspect(1920, "Manufacturing Capability"));
   Command3.declare(aspect(2160, "Appropriateness of Specifications"));
   Command4.declare(aspect(2400, "Cost Effectiveness"));
@@ -204,7 +205,8 @@ Fqddesin::Fqddesin(App& application) : Form(application, kName, FormKind::Sessio
                  .font = questionFont,
                  .multiLine = true,
                  .vScroll = true,
-                 .discardsTyping = true});
+                 .discardsTyping = true,
+                 .noBorder = true});
   Command1.declare({.at = {6480, 5760, 1665, 420}, .caption = "Continue", .font = timesNewRoman(12)});
 
   Command2.onClick = [this] { Command2_Click(); };

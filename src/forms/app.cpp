@@ -60,7 +60,9 @@ App::~App() {
 
 std::string App::keyOf(std::string_view name) const { return lower(name); }
 
-void App::registerForm(const std::string& name, Factory factory) { factories_[keyOf(name)] = std::move(factory); }
+void App::registerForm(const std::string& name, Factory factory) {
+  factories_[keyOf(name)] = std::move(factory);
+}
 
 bool App::knows(std::string_view name) const { return factories_.count(keyOf(name)) != 0; }
 
@@ -310,15 +312,9 @@ void App::userClick(Control& control) {
     userActivate(control.form());
     if (control.canTakeFocus()) setFocus(control);
     switch (control.kind()) {
-      case Kind::CheckBox:
-        control.setValue(control.value() != 0 ? 0 : 1);
-        break;
-      case Kind::OptionButton:
-        control.setValue(1);
-        break;
-      default:
-        control.runClick();
-        break;
+      case Kind::CheckBox: control.setValue(control.value() != 0 ? 0 : 1); break;
+      case Kind::OptionButton: control.setValue(1); break;
+      default: control.runClick(); break;
     }
   });
 }

@@ -93,10 +93,10 @@ class App {
   bool ended() const { return ended_; }
 
   // --- State --------------------------------------------------------------------------
-  Form* activeChild() const;   // front shown child of the main window
-  Form* activeWindow() const;  // front shown top-level window (the main window counts)
+  Form* activeChild() const;               // front shown child of the main window
+  Form* activeWindow() const;              // front shown top-level window (the main window counts)
   std::vector<Form*> childZOrder() const;  // front first
-  Form* modalForm() const;     // innermost modal window shown, if any
+  Form* modalForm() const;                 // innermost modal window shown, if any
   // The menu bar shown now: the active child's own, else the main window's.
   Form* menuBarOwner() const;
   MenuItem* findMenuItem(std::string_view name) const;
@@ -142,12 +142,12 @@ class App {
 
   Platform& platform_;
   Observer* observer_ = nullptr;
-  std::map<std::string, Factory> factories_;       // by lower-case name
+  std::map<std::string, Factory> factories_;  // by lower-case name
   std::map<std::string, std::unique_ptr<Form>> forms_;
   std::vector<std::unique_ptr<Form>> graveyard_;
-  std::vector<Form*> creation_;   // existing windows, oldest first
-  std::vector<Form*> childZ_;     // shown children, front first
-  std::vector<Form*> topZ_;       // shown top-level windows, front first
+  std::vector<Form*> creation_;  // existing windows, oldest first
+  std::vector<Form*> childZ_;    // shown children, front first
+  std::vector<Form*> topZ_;      // shown top-level windows, front first
   std::vector<Form*> modalStack_;
   Form* activeChild_ = nullptr;
   Form* activeWindow_ = nullptr;

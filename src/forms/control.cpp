@@ -121,10 +121,8 @@ bool Control::canTakeFocus() const {
     case Kind::TextBox:
     case Kind::CheckBox:
     case Kind::OptionButton:
-    case Kind::CommandButton:
-      return visibleOnScreen() && enabledOnScreen();
-    default:
-      return false;
+    case Kind::CommandButton: return visibleOnScreen() && enabledOnScreen();
+    default: return false;
   }
 }
 

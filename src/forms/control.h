@@ -42,9 +42,10 @@ struct Decl {
   int value = 0;                // check box 0/1, option button 0/1 (selected)
   bool visible = true;
   bool enabled = true;
-  int tab = -1;                 // tab index; -1 = after the others, in declaration order
-  std::string picture;          // picture box: name of the bitmap in the resources
-  int tabStopChars = 0;         // text box: a tab stop every so many characters (0 = the default)
+  int tab = -1;           // tab index; -1 = after the others, in declaration order
+  std::string picture;    // picture box: name of the bitmap in the resources
+  int tabStopChars = 0;   // text box: a tab stop every so many characters (0 = the default)
+  bool noBorder = false;  // text box drawn without its border
 };
 
 class Control {
@@ -61,8 +62,8 @@ class Control {
   Form& form() const { return form_; }
   Kind kind() const { return kind_; }
   const std::string& name() const { return name_; }
-  int index() const { return index_; }     // -1 unless a member of a control array
-  std::string fullName() const;            // "Option1(3)" or "Check1"
+  int index() const { return index_; }  // -1 unless a member of a control array
+  std::string fullName() const;         // "Option1(3)" or "Check1"
   Control* container() const { return decl_.in; }
   const Decl& look() const { return decl_; }
   int tabIndex() const { return decl_.tab; }
@@ -118,11 +119,10 @@ class Control {
 };
 
 // Typed controls, so that a window's members say what they are.
-#define FORMS_CONTROL_KIND(Type, K)                                                   \
-  class Type : public Control {                                                      \
-   public:                                                                           \
-    Type(Form& form, std::string name, int index = -1)                               \
-        : Control(form, Kind::K, std::move(name), index) {}                          \
+#define FORMS_CONTROL_KIND(Type, K)                                                                        \
+  class Type : public Control {                                                                            \
+   public:                                                                                                 \
+    Type(Form& form, std::string name, int index = -1) : Control(form, Kind::K, std::move(name), index) {} \
   };
 FORMS_CONTROL_KIND(Label, Label)
 FORMS_CONTROL_KIND(TextBox, TextBox)

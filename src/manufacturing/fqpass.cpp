@@ -217,8 +217,10 @@ Fqpass::Fqpass(App& application) : Form(application, kName, FormKind::Session) {
                   .font = timesNewRoman(12),
                   .border = true,
                   .tab = 1});
-  Text2.declare(rows::question({120, 5400, 4815, 735}, "1- Have all the quality requirements been defined?",
-                               text, 2, true));
+  Decl first = rows::question({120, 5400, 4815, 735}, "1- Have all the quality requirements been defined?",
+                              text, 2, true);
+  first.noBorder = true;
+  Text2.declare(first);
   Check2.declare(rows::answer({525, 5760, 615, 255}, "Yes", 4, true));
   Decl no = rows::answer({3525, 5760, 615, 255}, "No", 3, true);
   no.fore = colour::black;

@@ -14,14 +14,14 @@ using namespace forms;
 
 const std::array<QualityField, kQualityFields>& qualityFields() {
   static const std::array<QualityField, kQualityFields> table = {{
-      {1, "PROCSELN", "Text1"},     {2, "PROCSELN", "Text2"},     {3, "PROCSELN", "Text3"},
-      {4, "fqdssm", "Text2"},       {5, nullptr, nullptr},        {6, "fqdssm", "Text3"},
-      {7, nullptr, nullptr},        {8, nullptr, nullptr},        {9, "fqdssm", "Text4"},
-      {10, "fqpfit", "pfitctl"},    {11, "fqpfit", "pfitrcd"},    {12, "fqpst", "surfctl"},
-      {13, "fqpst", "surfrcd"},     {14, "fqpass", "dispctl"},    {15, "fqpass", "disprcd"},
-      {16, "fqpass1", "bondctl"},   {17, "fqpass1", "bondrcd"},   {18, "fqpcure", "ctltxt"},
-      {19, "fqpcure", "rcdtxt"},    {20, "fqpfinsp", "finctl"},   {21, "fqpfinsp", "finrcd"},
-      {22, "fqppuss", "strctl"},    {23, "fqppuss", "servctl"},
+      {1, "PROCSELN", "Text1"},   {2, "PROCSELN", "Text2"},   {3, "PROCSELN", "Text3"},
+      {4, "fqdssm", "Text2"},     {5, nullptr, nullptr},      {6, "fqdssm", "Text3"},
+      {7, nullptr, nullptr},      {8, nullptr, nullptr},      {9, "fqdssm", "Text4"},
+      {10, "fqpfit", "pfitctl"},  {11, "fqpfit", "pfitrcd"},  {12, "fqpst", "surfctl"},
+      {13, "fqpst", "surfrcd"},   {14, "fqpass", "dispctl"},  {15, "fqpass", "disprcd"},
+      {16, "fqpass1", "bondctl"}, {17, "fqpass1", "bondrcd"}, {18, "fqpcure", "ctltxt"},
+      {19, "fqpcure", "rcdtxt"},  {20, "fqpfinsp", "finctl"}, {21, "fqpfinsp", "finrcd"},
+      {22, "fqppuss", "strctl"},  {23, "fqppuss", "servctl"},
   }};
   return table;
 }
@@ -49,10 +49,18 @@ std::string currentFolder() {
 
 Fquplan::Fquplan(App& application) : Form(application, kName, FormKind::Plan) {
   declare({.caption = "Quality Plan Format", .at = {1950, 2610, 10695, 6555}, .back = colour::grey});
-  Label1.declare({.at = {0, 0, 10455, 375}, .caption = "QUALITY PLAN", .back = colour::white,
-                  .font = Font{"MS Sans Serif", 13.5, true, false, true}, .align = Align::Center, .tab = 1});
-  Text1.declare({.at = {0, 360, 10695, 6135}, .font = courierNew(9.75, true), .multiLine = true, .vScroll = true,
-                 .tab = 0, .tabStopChars = 8});
+  Label1.declare({.at = {0, 0, 10455, 375},
+                  .caption = "QUALITY PLAN",
+                  .back = colour::white,
+                  .font = Font{"MS Sans Serif", 13.5, true, false, true},
+                  .align = Align::Center,
+                  .tab = 1});
+  Text1.declare({.at = {0, 360, 10695, 6135},
+                 .font = courierNew(9.75, true),
+                 .multiLine = true,
+                 .vScroll = true,
+                 .tab = 0,
+                 .tabStopChars = 8});
   mnusaveas.onClick = [this] { mnusaveas_Click(); };
   mnuexit.onClick = [this] { mnuexit_Click(); };
 }
@@ -69,8 +77,8 @@ void Fquplan::load() {
   const std::string bytes = encodeFileText(encodeRecord(record));
   const std::string failure = writeWholeFile(kQualityDataFile, bytes);
   if (!failure.empty())
-    warn(std::string("The quality data file ") + kQualityDataFile + " could not be written in " + currentFolder() +
-         ": " + failure + ".");
+    warn(std::string("The quality data file ") + kQualityDataFile + " could not be written in " +
+         currentFolder() + ": " + failure + ".");
 
   QualityValues values;
   const Parsed back = parseRecords(decodeFileText(bytes));
@@ -94,18 +102,18 @@ void Fquplan::mnusaveas_Click() {
   const std::optional<std::string> chosen = CMDLOG1.showSave();
   if (!chosen) return;
   const std::string path = saveNameFor(*chosen, "txt");
-  if (fileExists(path) &&
-      app().message({.text = "File already exists. Do you want it to be overwritten?",
-                     .title = "Save File",
-                     .buttons = Buttons::OkCancel,
-                     .icon = Icon::Question}) != Answer::Ok)
+  if (fileExists(path) && app().message({.text = "File already exists. Do you want it to be overwritten?",
+                                         .title = "Save File",
+                                         .buttons = Buttons::OkCancel,
+                                         .icon = Icon::Question}) != Answer::Ok)
     return;
   const std::string failure = writeWholeFile(path, encodeFileText(Text1.text() + "\r\n"));
   if (!failure.empty()) {
     warn("The quality plan could not be saved as " + path + ": " + failure + ". No file has been changed.");
     return;
   }
-  app().message({.text = "File Successfully saved as " + path, .title = "File saved", .icon = Icon::Information});
+  app().message(
+      {.text = "File Successfully saved as " + path, .title = "File saved", .icon = Icon::Information});
 }
 
 void Fquplan::mnuexit_Click() { app().show("PROCSELN"); }

@@ -14,7 +14,7 @@ inline constexpr const char* kQualityDataFile = "quality.dat";
 // Where each field of the quality data file comes from (fields 5, 7 and 8 are empty).
 struct QualityField {
   int number;
-  const char* window;   // nullptr: always empty
+  const char* window;  // nullptr: always empty
   const char* control;
 };
 const std::array<QualityField, kQualityFields>& qualityFields();

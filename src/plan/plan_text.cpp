@@ -15,8 +15,9 @@ std::string composePlan(const QualityValues& values, const StageSelection& stage
   };
 
   // Header.
-  add({N, N, " Quality Plan/Inspection Checklist No.:    ", field(1), N, " Adhesive Bonding Application:             ",
-       field(2), N, " Inspecting Authority:                     ", field(3), N, N});
+  add({N, N, " Quality Plan/Inspection Checklist No.:    ", field(1), N,
+       " Adhesive Bonding Application:             ", field(2), N,
+       " Inspecting Authority:                     ", field(3), N, N});
 
   // Table of operations; its columns start at tab stops 0, 24, 40 and 56.
   add({N, "OPERATION", T, T, " Control Doc.", T, "Required by", T, " Records"});
@@ -46,7 +47,8 @@ std::string composePlan(const QualityValues& values, const StageSelection& stage
   if (stages.cure) add({"CTL/DOC20/50- Cure", N, field(18), N, N});
   if (stages.finalInspection) add({"CTL/DOC20/60- Final Inspection", N, field(20), N, N});
   if (stages.storageAndService)  // no line break after the service text
-    add({"CTL/DOC20/70- Storage and Service", N, "PRE-USE STORAGE", N, field(22), N, "SERVICE", N, field(23)});
+    add({"CTL/DOC20/70- Storage and Service", N, "PRE-USE STORAGE", N, field(22), N, "SERVICE", N,
+         field(23)});
 
   // Record documents (Pre-use Storage and Service has none).
   add({N, N, N, N, "2- RECORD METHOD AND INSTRUCTION", N, N});

@@ -1,10 +1,10 @@
 // The window rules every window relies on, shown on small test windows.
+#include "forms/app.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <vector>
-
-#include "forms/app.h"
 
 namespace forms {
 namespace {

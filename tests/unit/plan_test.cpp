@@ -51,8 +51,10 @@ TEST(Plan, ComposedForEachStageSelection) {
 
 TEST(Plan, TheServiceTextEndsTheControlDocumentsWithoutALineBreak) {
   const std::string plan = composePlan(sampleValues(), {});
-  EXPECT_NE(plan.find("SERVICE\r\nfield 23 line 1\r\nfield 23 line 2\r\n\r\n\r\n\r\n2- RECORD METHOD AND INSTRUCTION"),
-            std::string::npos);
+  EXPECT_NE(
+      plan.find(
+          "SERVICE\r\nfield 23 line 1\r\nfield 23 line 2\r\n\r\n\r\n\r\n2- RECORD METHOD AND INSTRUCTION"),
+      std::string::npos);
   EXPECT_EQ(plan.find("RCD/DOC20/70-"), std::string::npos);
 }
 

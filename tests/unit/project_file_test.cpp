@@ -1,7 +1,8 @@
 // Checking a project file's text before any window is touched.
+#include "app/project_file.h"
+
 #include <gtest/gtest.h>
 
-#include "app/project_file.h"
 #include "app/records.h"
 
 namespace kormist {

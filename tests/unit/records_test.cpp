@@ -1,8 +1,9 @@
 // The quoted-field record codec, the file code page and the save-name rule.
+#include "app/records.h"
+
 #include <gtest/gtest.h>
 
 #include "app/codepage.h"
-#include "app/records.h"
 #include "app/savename.h"
 
 namespace kormist {

@@ -45,7 +45,8 @@ TEST_F(ShellTest, TheAboutTextHasItsFortyFiveLines) {
   EXPECT_EQ(lines.front(), "KORMIST");
   EXPECT_NE(lines[1].find("March 1992"), std::string::npos);
   EXPECT_EQ(lines[4].back(), ':');
-  for (const int blank : {4, 9, 11, 13, 15, 17, 21, 27, 31, 40, 42}) EXPECT_EQ(lines[blank - 1], " ") << blank;
+  for (const int blank : {4, 9, 11, 13, 15, 17, 21, 27, 31, 40, 42})
+    EXPECT_EQ(lines[blank - 1], " ") << blank;
   EXPECT_EQ(lines[43], "");
   EXPECT_EQ(lines[44].rfind(" To exit this file use \"Quit\" from \"About\" in the Menu", 0), 0u);
   EXPECT_NE(text.substr(text.size() - 2), "\r\n");

@@ -1,0 +1,145 @@
+#include "qt/dialogs.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+
+#include "qt/convert.h"
+
+namespace kormist::view {
+
+using forms::Answer;
+
+namespace {
+
+QMessageBox::StandardButton standard(Answer answer) {
+  switch (answer) {
+    case Answer::Ok: return QMessageBox::Ok;
+    case Answer::Cancel: return QMessageBox::Cancel;
+    case Answer::Yes: return QMessageBox::Yes;
+    case Answer::No: return QMessageBox::No;
+  }
+  return QMessageBox::Ok;
+}
+
+QMessageBox::StandardButtons buttonsOf(forms::Buttons buttons) {
+  switch (buttons) {
+    case forms::Buttons::Ok: return QMessageBox::Ok;
+    case forms::Buttons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case forms::Buttons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case forms::Buttons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+  }
+  return QMessageBox::Ok;
+}
+
+QMessageBox::Icon iconOf(forms::Icon icon) {
+  switch (icon) {
+    case forms::Icon::None: return QMessageBox::NoIcon;
+    case forms::Icon::Question: return QMessageBox::Question;
+    case forms::Icon::Information: return QMessageBox::Information;
+    case forms::Icon::Warning: return QMessageBox::Warning;
+    case forms::Icon::Critical: return QMessageBox::Critical;
+  }
+  return QMessageBox::NoIcon;
+}
+
+// The answer when the box is closed without a button: what Esc means for these buttons.
+Answer escapeAnswer(forms::Buttons buttons) {
+  switch (buttons) {
+    case forms::Buttons::Ok: return Answer::Ok;
+    case forms::Buttons::YesNo: return Answer::No;
+    case forms::Buttons::OkCancel:
+    case forms::Buttons::YesNoCancel: return Answer::Cancel;
+  }
+  return Answer::Cancel;
+}
+
+// Dialogs stay above the program's windows, the Sessions Completed window included.
+// Message and input boxes have a fixed size: their title bar offers only the close box.
+void keepInFront(QWidget& dialog, bool fixedSize) {
+  if (fixedSize)
+    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+  else
+    dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  dialog.setWindowModality(Qt::ApplicationModal);
+}
+
+}  // namespace
+
+Answer showMessage(const forms::MessageBox& box) {
+  QMessageBox mb;
+  keepInFront(mb, true);
+  mb.setWindowTitle(toQt(box.title));
+  mb.setTextFormat(Qt::PlainText);
+  mb.setText(toQt(box.text));
+  mb.setIcon(iconOf(box.icon));
+  const QMessageBox::StandardButtons buttons = buttonsOf(box.buttons);
+  mb.setStandardButtons(buttons);
+  if (buttons.testFlag(standard(box.defaultButton))) mb.setDefaultButton(standard(box.defaultButton));
+  if (box.buttons == forms::Buttons::Ok) mb.setEscapeButton(QMessageBox::Ok);
+  mb.exec();
+  QAbstractButton* clicked = mb.clickedButton();
+  switch (clicked == nullptr ? QMessageBox::NoButton : mb.standardButton(clicked)) {
+    case QMessageBox::Ok: return Answer::Ok;
+    case QMessageBox::Cancel: return Answer::Cancel;
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    default: return escapeAnswer(box.buttons);
+  }
+}
+
+std::optional<std::string> showInput(const forms::InputBox& box) {
+  QInputDialog dialog;
+  keepInFront(dialog, true);
+  dialog.setWindowTitle(toQt(box.title));
+  dialog.setInputMode(QInputDialog::TextInput);
+  dialog.setLabelText(toQt(box.prompt));
+  dialog.setTextValue(toQt(box.defaultText));
+  if (auto* label = dialog.findChild<QLabel*>()) label->setTextFormat(Qt::PlainText);
+  // The default text is selected, so that typing replaces it.
+  QTimer::singleShot(0, &dialog, [&dialog] {
+    if (auto* edit = dialog.findChild<QLineEdit*>()) {
+      edit->setFocus(Qt::OtherFocusReason);
+      edit->selectAll();
+    }
+  });
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return fromQt(dialog.textValue());
+}
+
+std::optional<std::string> showFileDialog(const forms::FileDialog& d) {
+  const bool open = d.mode == forms::FileDialog::Mode::Open;
+  QFileDialog dialog(nullptr, open ? QStringLiteral("Open") : QStringLiteral("Save As"));
+  keepInFront(dialog, false);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  // The program asks itself before it overwrites a file.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+  dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  const QStringList filters = nameFilters(d.filter);
+  if (!filters.isEmpty()) {
+    dialog.setNameFilters(filters);
+    const qsizetype index = std::clamp<qsizetype>(d.filterIndex - 1, 0, filters.size() - 1);
+    dialog.selectNameFilter(filters[index]);
+  }
+  dialog.setDirectory(QDir::current());
+  if (!d.fileName.empty()) {
+    const QFileInfo start(QString::fromStdString(d.fileName));
+    if (start.absoluteDir().exists()) dialog.setDirectory(start.absoluteDir());
+    dialog.selectFile(start.fileName());
+  }
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const QStringList chosen = dialog.selectedFiles();
+  if (chosen.isEmpty()) return std::nullopt;
+  return chosen.first().toStdString();
+}
+
+}  // namespace kormist::view

@@ -1,0 +1,503 @@
+#include "qt/form_view.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTextDocument>
+#include <QTextOption>
+#include <algorithm>
+
+#include "qt/convert.h"
+#include "qt/view.h"
+#include "qt/widgets.h"
+
+namespace kormist::view {
+
+using forms::Control;
+using forms::Kind;
+using forms::Prop;
+
+namespace {
+
+// Window colours that controls fall back to when they name none of their own.
+const QColor kEditBase(255, 255, 255);
+const QColor kButtonFace(192, 192, 192);
+const QColor kGreyText(128, 128, 128);
+
+Qt::Alignment horizontal(forms::Align align) {
+  switch (align) {
+    case forms::Align::Left: return Qt::AlignLeft;
+    case forms::Align::Center: return Qt::AlignHCenter;
+    case forms::Align::Right: return Qt::AlignRight;
+  }
+  return Qt::AlignLeft;
+}
+
+// A label shows "&&" as "&" and takes a single "&" as the mark of its access key.
+QString labelText(const std::string& caption) {
+  const QString in = toQt(caption);
+  QString out;
+  out.reserve(in.size());
+  for (qsizetype i = 0; i < in.size(); ++i) {
+    if (in[i] == QLatin1Char('&')) {
+      if (i + 1 < in.size() && in[i + 1] == QLatin1Char('&')) {
+        out += QLatin1Char('&');
+        ++i;
+      }
+      continue;
+    }
+    out += in[i];
+  }
+  return out;
+}
+
+bool takesFocus(Kind kind) {
+  return kind == Kind::TextBox || kind == Kind::CheckBox || kind == Kind::OptionButton ||
+         kind == Kind::CommandButton;
+}
+
+}  // namespace
+
+FormView::FormView(View& view, forms::Form& form, QWidget* parent)
+    : QWidget(parent), view_(view), form_(&form) {
+  setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, toQColor(form.look().back));
+  setPalette(pal);
+  setFont(toQFont(form.look().font));
+  setFocusPolicy(Qt::NoFocus);
+
+  for (Control* c : form.controls()) build(*c);
+  stackInTableOrder();
+  setTabOrder();
+
+  // The client area is the design size, but never cuts off a control.
+  QRect box(0, 0, pixels(form.look().at.width), pixels(form.look().at.height));
+  QRect top;
+  for (Control* c : form.controls()) {
+    if (c->container() != nullptr) continue;
+    QWidget* w = widget(*c);
+    if (w == nullptr) continue;
+    box |= w->geometry();
+    top |= w->geometry();
+  }
+  clientSize_ = QSize(std::max(0, box.right() + 1), std::max(0, box.bottom() + 1));
+  controlsHeight_ = top.isNull() ? 0 : top.bottom() + 1;
+  resize(clientSize_);
+
+  buildMenus();
+}
+
+FormView::~FormView() = default;
+
+void FormView::detach() { form_ = nullptr; }
+
+QWidget* FormView::widget(const Control& control) const { return widgets_.value(&control); }
+
+Control* FormView::controlOf(const QWidget* w) const {
+  for (const QObject* o = w; o != nullptr && o != this; o = o->parent())
+    if (Control* c = controls_.value(o)) return c;
+  return nullptr;
+}
+
+bool FormView::anyTopControlVisible() const {
+  if (form_ == nullptr) return false;
+  for (Control* c : form_->controls())
+    if (c->container() == nullptr && c->visible()) return true;
+  return false;
+}
+
+QWidget* FormView::containerWidget(Control& control) {
+  Control* in = control.container();
+  if (in == nullptr) return this;
+  if (QWidget* w = widget(*in)) return w;
+  return build(*in);
+}
+
+QWidget* FormView::build(Control& c) {
+  if (QWidget* existing = widget(c)) return existing;
+  QWidget* parent = containerWidget(c);
+  const forms::Decl& d = c.look();
+  QWidget* w = nullptr;
+  switch (c.kind()) {
+    case Kind::Label: {
+      auto* label = new ClickLabel(parent);
+      label->setTextFormat(Qt::PlainText);
+      connect(label, &ClickLabel::pressed, this, [this, &c] { clicked(c); });
+      connect(label, &ClickLabel::doubleClicked, this, [this, &c] {
+        if (alive() && !view_.syncing()) view_.userDblClick(c);
+      });
+      w = label;
+      break;
+    }
+    case Kind::TextBox: {
+      if (d.multiLine) {
+        auto* edit = new QPlainTextEdit(parent);
+        edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        edit->document()->setDocumentMargin(2);
+        connect(edit, &QPlainTextEdit::textChanged, this, [this, &c, edit] {
+          if (!view_.syncing()) edited(c, edit->toPlainText());
+        });
+        edit->viewport()->installEventFilter(this);
+        controls_.insert(edit->viewport(), &c);
+        w = edit;
+      } else {
+        auto* edit = new QLineEdit(parent);
+        connect(edit, &QLineEdit::textEdited, this, [this, &c](const QString& text) { edited(c, text); });
+        w = edit;
+      }
+      w->installEventFilter(this);
+      break;
+    }
+    case Kind::CheckBox:
+    case Kind::OptionButton: {
+      QAbstractButton* button = nullptr;
+      if (c.kind() == Kind::CheckBox) {
+        button = new QCheckBox(parent);
+      } else {
+        auto* radio = new QRadioButton(parent);
+        radio->setAutoExclusive(false);  // the model keeps the groups
+        button = radio;
+      }
+      button->setAutoFillBackground(true);
+      connect(button, &QAbstractButton::clicked, this, [this, &c] { clicked(c); });
+      w = button;
+      break;
+    }
+    case Kind::CommandButton: {
+      auto* button = new QPushButton(parent);
+      // The default button shows itself as such; Enter goes to it from anywhere.
+      button->setAutoDefault(d.isDefault);
+      if (d.isDefault) button->installEventFilter(this);
+      connect(button, &QAbstractButton::clicked, this, [this, &c] { clicked(c); });
+      w = button;
+      break;
+    }
+    case Kind::Frame: {
+      auto* frame = new FrameBox(parent);
+      frame->setAutoFillBackground(true);
+      connect(frame, &FrameBox::pressed, this, [this, &c] { clicked(c); });
+      connect(frame, &FrameBox::doubleClicked, this, [this, &c] {
+        if (alive() && !view_.syncing()) view_.userDblClick(c);
+      });
+      w = frame;
+      break;
+    }
+    case Kind::Line: w = new LineWidget(parent); break;
+    case Kind::Picture: {
+      auto* picture = new ClickLabel(parent);
+      picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      picture->setAutoFillBackground(true);
+      connect(picture, &ClickLabel::pressed, this, [this, &c] { clicked(c); });
+      connect(picture, &ClickLabel::doubleClicked, this, [this, &c] {
+        if (alive() && !view_.syncing()) view_.userDblClick(c);
+      });
+      w = picture;
+      break;
+    }
+    case Kind::Panel: {
+      auto* panel = new QFrame(parent);
+      panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+      panel->setLineWidth(2);
+      panel->setAutoFillBackground(true);
+      w = panel;
+      break;
+    }
+  }
+  w->setObjectName(QString::fromStdString(c.fullName()));
+  w->setFocusPolicy(takesFocus(c.kind()) ? Qt::StrongFocus : Qt::NoFocus);
+  widgets_.insert(&c, w);
+  controls_.insert(w, &c);
+
+  View::Sync sync(view_);
+  applyLook(c, w);
+  applyCaption(c, w);
+  applyText(c, w);
+  applyValue(c, w);
+  w->setEnabled(c.enabled());
+  w->setVisible(c.visible());
+  return w;
+}
+
+void FormView::placeGeometry(Control& c, QWidget* w) {
+  const forms::Decl& d = c.look();
+  if (c.kind() == Kind::Line) {
+    static_cast<LineWidget*>(w)->setLine(QPoint(pixels(d.line.x1), pixels(d.line.y1)),
+                                         QPoint(pixels(d.line.x2), pixels(d.line.y2)), d.lineWidth);
+    return;
+  }
+  w->setGeometry(pixels(d.at));
+}
+
+void FormView::applyLook(Control& c, QWidget* w) {
+  const forms::Decl& d = c.look();
+  w->setFont(toQFont(d.font.value_or(form_->look().font)));
+  placeGeometry(c, w);
+  applyColours(c, w);
+  switch (c.kind()) {
+    case Kind::Label: {
+      auto* label = static_cast<QLabel*>(w);
+      label->setWordWrap(d.wordWrap);
+      label->setAlignment(horizontal(d.align) | Qt::AlignTop);
+      label->setFrameStyle(d.border ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+      label->setLineWidth(1);
+      label->setIndent(0);
+      label->setMargin(0);
+      label->setAutoFillBackground(!d.transparent);
+      break;
+    }
+    case Kind::TextBox:
+      if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
+        edit->setVerticalScrollBarPolicy(d.vScroll ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        edit->setReadOnly(d.discardsTyping);
+        if (d.discardsTyping)
+          edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        QTextOption option = edit->document()->defaultTextOption();
+        option.setAlignment(horizontal(d.align));
+        edit->document()->setDefaultTextOption(option);
+        if (d.tabStopChars > 0)
+          edit->setTabStopDistance(QFontMetricsF(w->font()).horizontalAdvance(QLatin1Char('0')) *
+                                   d.tabStopChars);
+        edit->setFrameStyle(d.noBorder ? QFrame::NoFrame : QFrame::StyledPanel | QFrame::Sunken);
+      } else if (auto* line = qobject_cast<QLineEdit*>(w)) {
+        line->setReadOnly(d.discardsTyping);
+        line->setFrame(!d.noBorder);
+        line->setAlignment(horizontal(d.align) | Qt::AlignVCenter);
+      }
+      break;
+    case Kind::CheckBox:
+    case Kind::OptionButton:
+      // Right alignment puts the box to the right of its caption.
+      w->setLayoutDirection(d.align == forms::Align::Right ? Qt::RightToLeft : Qt::LeftToRight);
+      break;
+    case Kind::CommandButton: static_cast<QPushButton*>(w)->setDefault(d.isDefault); break;
+    case Kind::Picture: {
+      auto* picture = static_cast<QLabel*>(w);
+      picture->setFrameStyle(d.border ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+      QPixmap pixmap;
+      if (!d.picture.empty()) {
+        const QString path = QStringLiteral(":/") + QString::fromStdString(d.picture);
+        if (!pixmap.load(path))
+          qWarning("KORMIST: the picture %s of %s is not among the program's resources", qPrintable(path),
+                   c.fullName().c_str());
+      }
+      picture->setPixmap(pixmap);
+      break;
+    }
+    case Kind::Frame:
+    case Kind::Line:
+    case Kind::Panel: break;
+  }
+}
+
+void FormView::applyColours(Control& c, QWidget* w) {
+  const forms::Decl& d = c.look();
+  const QColor fore = toQColor(d.fore.value_or(forms::colour::black));
+  const QColor formBack = toQColor(form_->look().back);
+  QColor back = d.back ? toQColor(*d.back) : formBack;
+  if (!d.back && c.kind() == Kind::TextBox) back = kEditBase;
+  if (c.kind() == Kind::CommandButton) back = kButtonFace;
+
+  QPalette pal = w->palette();
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    pal.setColor(role, fore);
+  pal.setColor(QPalette::Window, back);
+  pal.setColor(QPalette::Button, back);
+  if (c.kind() == Kind::TextBox) {
+    pal.setColor(QPalette::Base, back);
+    // A disabled box only shows its text: it keeps its colours.
+    pal.setColor(QPalette::Disabled, QPalette::Text, fore);
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, fore);
+    pal.setColor(QPalette::Disabled, QPalette::Base, back);
+  } else if (c.kind() != Kind::Line) {
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+      pal.setColor(QPalette::Disabled, role, kGreyText);
+  }
+  if (c.kind() == Kind::CheckBox || c.kind() == Kind::OptionButton) pal.setColor(QPalette::Base, kEditBase);
+  w->setPalette(pal);
+}
+
+void FormView::applyCaption(Control& c, QWidget* w) {
+  switch (c.kind()) {
+    case Kind::Label: static_cast<QLabel*>(w)->setText(labelText(c.caption())); break;
+    case Kind::CheckBox:
+    case Kind::OptionButton:
+    case Kind::CommandButton: static_cast<QAbstractButton*>(w)->setText(toQt(c.caption())); break;
+    case Kind::Frame: static_cast<FrameBox*>(w)->setTitle(toQt(c.caption())); break;
+    default: break;
+  }
+}
+
+void FormView::applyText(Control& c, QWidget* w) {
+  if (c.kind() != Kind::TextBox) return;
+  const QString text = toQt(c.text());
+  if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
+    if (edit->toPlainText() != text) edit->setPlainText(text);
+  } else if (auto* line = qobject_cast<QLineEdit*>(w)) {
+    if (line->text() != text) {
+      line->setText(text);
+      line->setCursorPosition(0);
+    }
+  }
+}
+
+void FormView::applyValue(Control& c, QWidget* w) {
+  if (c.kind() != Kind::CheckBox && c.kind() != Kind::OptionButton) return;
+  auto* button = static_cast<QAbstractButton*>(w);
+  button->setCheckable(true);
+  button->setChecked(c.value() != 0);
+}
+
+void FormView::apply(Control& c, Prop prop) {
+  if (!alive()) return;
+  QWidget* w = widget(c);
+  if (w == nullptr) return;
+  View::Sync sync(view_);
+  switch (prop) {
+    case Prop::Caption: applyCaption(c, w); break;
+    case Prop::Text: applyText(c, w); break;
+    case Prop::Value: applyValue(c, w); break;
+    case Prop::Visible: w->setVisible(c.visible()); break;
+    case Prop::Enabled: w->setEnabled(c.enabled()); break;
+    case Prop::Look: applyLook(c, w); break;
+  }
+}
+
+void FormView::stackInTableOrder() {
+  // A control lies over the ones listed before it in the window's table (question
+  // boxes under their Yes and No, a heading label under the buttons drawn on it).
+  for (Control* c : form_->controls())
+    if (QWidget* w = widget(*c)) w->raise();
+}
+
+void FormView::setTabOrder() {
+  QWidget* previous = nullptr;
+  for (Control* c : form_->tabOrder()) {
+    if (!takesFocus(c->kind())) continue;
+    QWidget* w = widget(*c);
+    if (w == nullptr) continue;
+    if (previous != nullptr) QWidget::setTabOrder(previous, w);
+    previous = w;
+  }
+}
+
+void FormView::buildMenus() {
+  for (forms::MenuItem* top : form_->menus()) {
+    auto* menu = new QMenu(this);
+    fillMenu(menu, *top);
+    menus_.append(menu);
+  }
+  applyAllMenus();
+}
+
+void FormView::fillMenu(QMenu* menu, forms::MenuItem& item) {
+  actions_.insert(&item, menu->menuAction());
+  for (forms::MenuItem* inner : item.items()) {
+    if (inner->separator()) {
+      actions_.insert(inner, menu->addSeparator());
+      continue;
+    }
+    if (!inner->items().empty()) {
+      QMenu* sub = menu->addMenu(QString());
+      fillMenu(sub, *inner);
+      continue;
+    }
+    QAction* action = menu->addAction(QString());
+    actions_.insert(inner, action);
+    connect(action, &QAction::triggered, this, [this, inner] {
+      if (!alive() || view_.syncing()) return;
+      view_.userChoose(*inner);
+      // The model decides the check mark; put back what it says.
+      if (alive()) applyMenu(*inner);
+    });
+  }
+}
+
+void FormView::applyMenu(forms::MenuItem& item) {
+  if (!alive()) return;
+  QAction* action = actions_.value(&item);
+  if (action == nullptr) return;
+  View::Sync sync(view_);
+  if (!item.separator()) action->setText(toQt(item.caption()));
+  action->setEnabled(item.enabled());
+  action->setVisible(item.visible());
+  // Only a checked item shows the room for its check mark.
+  action->setCheckable(item.checked());
+  action->setChecked(item.checked());
+}
+
+void FormView::applyAllMenus() {
+  for (auto it = actions_.begin(); it != actions_.end(); ++it) applyMenu(*it.key());
+}
+
+void FormView::clicked(Control& c) {
+  if (!alive() || view_.syncing()) return;
+  view_.userClick(c);
+  // The model may have kept, refused or changed the value: show what it holds now.
+  if (alive())
+    if (QWidget* w = widget(c)) {
+      View::Sync sync(view_);
+      applyValue(c, w);
+    }
+}
+
+void FormView::edited(Control& c, const QString& text) {
+  if (!alive() || view_.syncing()) return;
+  view_.userEdited(c, fromQt(text));
+}
+
+void FormView::keyPressEvent(QKeyEvent* event) {
+  if (alive() && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && form_->defaultButton() != nullptr) {
+      view_.userPress(*this, forms::Key::Enter);
+      return;
+    }
+    if (key == Qt::Key_Escape && form_->cancelButton() != nullptr) {
+      view_.userPress(*this, forms::Key::Esc);
+      return;
+    }
+  }
+  QWidget::keyPressEvent(event);
+}
+
+bool FormView::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  // Outside a dialog, Qt takes the default role from a button that loses the focus.
+  if (type == QEvent::FocusOut)
+    if (auto* button = qobject_cast<QPushButton*>(watched); button != nullptr && button->autoDefault())
+      QMetaObject::invokeMethod(
+          button, [button] { button->setDefault(true); }, Qt::QueuedConnection);
+  // Text boxes report clicks and double clicks like the other controls do; the box
+  // itself still gets the event.
+  if (type == QEvent::MouseButtonDblClick || type == QEvent::MouseButtonRelease) {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    Control* c = controls_.value(watched);
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (c != nullptr && c->kind() == Kind::TextBox && w != nullptr && mouse->button() == Qt::LeftButton) {
+      const bool swallow = swallowRelease_ && type == QEvent::MouseButtonRelease;
+      swallowRelease_ = type == QEvent::MouseButtonDblClick;
+      if (!swallow && alive() && !view_.syncing() && w->rect().contains(mouse->position().toPoint())) {
+        if (type == QEvent::MouseButtonDblClick)
+          view_.userDblClick(*c);
+        else
+          view_.userClick(*c);
+      }
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace kormist::view

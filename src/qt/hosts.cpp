@@ -1,0 +1,163 @@
+#include "qt/hosts.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
+#include <QVBoxLayout>
+
+#include "qt/convert.h"
+#include "qt/form_view.h"
+#include "qt/view.h"
+
+namespace kormist::view {
+
+namespace {
+
+// The box that opens a child window's window menu: a bar in a grey square.
+QIcon windowMenuIcon() {
+  QPixmap pixmap(16, 16);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.fillRect(QRect(1, 1, 14, 14), QColor(192, 192, 192));
+  p.setPen(QColor(128, 128, 128));
+  p.drawRect(QRect(1, 1, 13, 13));
+  p.setPen(Qt::black);
+  p.setBrush(Qt::white);
+  p.drawRect(QRect(3, 6, 9, 3));
+  return QIcon(pixmap);
+}
+
+}  // namespace
+
+MainWindow::MainWindow(View& view) : view_(view) {
+  auto* central = new QWidget(this);
+  auto* layout = new QVBoxLayout(central);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  mdi_ = new QMdiArea(central);
+  // Session windows open maximized; the plan window keeps its size when activated.
+  mdi_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+  mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  layout->addWidget(mdi_, 1);
+  setCentralWidget(central);
+  // QMdiArea reports activations while it is being destroyed: the connection goes first.
+  activated_ = connect(mdi_, &QMdiArea::subWindowActivated, &view_, [this](QMdiSubWindow* window) {
+    view_.subWindowActivated(window);
+    updateTitle();
+  });
+}
+
+MainWindow::~MainWindow() { disconnect(activated_); }
+
+void MainWindow::setFormView(FormView* formView) {
+  strip_ = formView;
+  formView->setHost(this);
+  auto* layout = static_cast<QVBoxLayout*>(centralWidget()->layout());
+  layout->insertWidget(0, formView);
+  formView->setFixedHeight(formView->controlsHeight());
+  updateStrip();
+}
+
+void MainWindow::updateStrip() {
+  if (strip_ != nullptr) strip_->setVisible(strip_->anyTopControlVisible() && strip_->controlsHeight() > 0);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!view_.live() || strip_ == nullptr) {
+    event->accept();
+    return;
+  }
+  // The model decides: closing the main window ends the program.
+  event->ignore();
+  view_.userClose(*strip_);
+}
+
+bool MainWindow::event(QEvent* event) {
+  const bool handled = QMainWindow::event(event);
+  if (event->type() == QEvent::WindowActivate && strip_ != nullptr) view_.windowActivated(*strip_);
+  // QMdiSubWindow writes "title - [child]" from whatever title it saw first, which piles
+  // up captions as maximized children take turns: the title is put right after it.
+  if (event->type() == QEvent::WindowTitleChange) updateTitle();
+  return handled;
+}
+
+void MainWindow::updateTitle() {
+  if (titling_ || strip_ == nullptr || strip_->form() == nullptr) return;
+  QString title = toQt(strip_->form()->caption());
+  const QMdiSubWindow* active = mdi_->currentSubWindow();
+  if (active != nullptr && active->isMaximized() && !active->windowTitle().isEmpty())
+    title += QStringLiteral(" - [%1]").arg(active->windowTitle());
+  if (title == windowTitle()) return;
+  titling_ = true;
+  setWindowTitle(title);
+  titling_ = false;
+}
+
+ChildWindow::ChildWindow(View& view, FormView* formView) : view_(view), formView_(formView) {
+  setWidget(formView);
+  formView->setHost(this);
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  setWindowIcon(windowMenuIcon());
+}
+
+void ChildWindow::closeEvent(QCloseEvent* event) {
+  if (!view_.live() || formView_ == nullptr) {
+    event->accept();
+    return;
+  }
+  event->ignore();
+  view_.userClose(*formView_);
+}
+
+TopWindow::TopWindow(View& view, FormView* formView) : view_(view), formView_(formView) {
+  formView->setHost(this);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  if (!formView->menus().isEmpty()) {
+    menuBar_ = new QMenuBar(this);
+    for (QMenu* menu : formView->menus()) menuBar_->addMenu(menu);
+    layout->setMenuBar(menuBar_);
+  }
+  layout->addWidget(formView);
+  forms::Form* form = formView->form();
+  if (form != nullptr && form->look().fixedBorder) {
+    formView->setFixedSize(formView->clientSize());
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+  } else {
+    formView->setMinimumSize(0, 0);
+    resize(layout->sizeHint().expandedTo(formView->clientSize()));
+  }
+  applyFlags(form != nullptr && form->topmost());
+  if (form != nullptr) setWindowTitle(toQt(form->caption()));
+}
+
+void TopWindow::applyFlags(bool topmost) {
+  forms::Form* form = formView_ != nullptr ? formView_->form() : nullptr;
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (form == nullptr || !form->look().fixedBorder) flags |= Qt::WindowMinMaxButtonsHint;
+  if (topmost) flags |= Qt::WindowStaysOnTopHint;
+  if (flags != windowFlags()) setWindowFlags(flags);
+}
+
+void TopWindow::closeEvent(QCloseEvent* event) {
+  if (!view_.live() || formView_ == nullptr) {
+    event->accept();
+    return;
+  }
+  event->ignore();
+  view_.userClose(*formView_);
+}
+
+bool TopWindow::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  if (event->type() == QEvent::WindowActivate && formView_ != nullptr) view_.windowActivated(*formView_);
+  return handled;
+}
+
+}  // namespace kormist::view

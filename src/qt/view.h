@@ -1,0 +1,119 @@
+// The Qt view of the window model: one object that is both the desktop the model asks
+// for (Platform: message, input and file dialogs, the modal loop, pending events, the
+// screen size) and the observer that keeps Qt's windows in step with the model. It
+// builds a FormView for each window the first time the window is shown, hosts it in the
+// main window's MDI area or in a top-level window, and feeds what the user does back
+// through the App's user* functions.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <map>
+#include <vector>
+
+#include "forms/app.h"
+
+class QMdiSubWindow;
+class QWidget;
+
+namespace kormist::view {
+
+class FormView;
+class MainWindow;
+
+class View : public QObject, public forms::Platform, public forms::Observer {
+  Q_OBJECT
+ public:
+  View();
+  ~View() override;
+
+  // Becomes the App's observer; the App must use this object as its platform.
+  void attach(forms::App& app);
+  forms::App* app() const { return app_; }
+  // Whether the end of the program quits Qt's event loop (tests keep it running).
+  void setQuitOnEnd(bool quit) { quitOnEnd_ = quit; }
+  bool live() const { return app_ != nullptr && !ended_; }
+
+  // A model change being put onto the widgets: widget signals it causes are not user
+  // actions and must not go back into the model.
+  bool syncing() const { return syncing_ > 0; }
+  class Sync {
+   public:
+    explicit Sync(View& view) : view_(view) { ++view_.syncing_; }
+    ~Sync() { --view_.syncing_; }
+    Sync(const Sync&) = delete;
+    Sync& operator=(const Sync&) = delete;
+
+   private:
+    View& view_;
+  };
+
+  // The views and windows built so far.
+  FormView* formView(const forms::Form& form) const;
+  QWidget* window(const forms::Form& form) const;
+  MainWindow* mainWindow() const;
+  QWidget* widget(const forms::Control& control) const;
+
+  // --- forms::Platform ----------------------------------------------------------------
+  forms::Answer message(const forms::MessageBox& box) override;
+  std::optional<std::string> input(const forms::InputBox& box) override;
+  std::optional<std::string> fileDialog(const forms::FileDialog& dialog) override;
+  void runModal(forms::Form& form) override;
+  void processEvents(int passes) override;
+  forms::Size screenSize() const override;
+
+  // --- forms::Observer ----------------------------------------------------------------
+  void formShown(forms::Form& form) override;
+  void formHidden(forms::Form& form) override;
+  void formDestroyed(forms::Form& form) override;
+  void formChanged(forms::Form& form) override;
+  void zOrderChanged() override;
+  void controlChanged(forms::Control& control, forms::Prop prop) override;
+  void menuChanged(forms::MenuItem& item) override;
+  void menuBarChanged() override;
+  void focusChanged(forms::Control& control) override;
+  void ended() override;
+
+  // --- What the user did, reported by the windows -------------------------------------
+  void userClick(forms::Control& control);
+  void userDblClick(forms::Control& control);
+  void userEdited(forms::Control& control, const std::string& text);
+  void userChoose(forms::MenuItem& item);
+  void userClose(FormView& view);
+  void userPress(FormView& view, forms::Key key);
+  void windowActivated(FormView& view);
+  void subWindowActivated(QMdiSubWindow* window);
+
+ private:
+  struct ModalLoop;
+
+  FormView* ensureView(forms::Form& form);
+  MainWindow* ensureMainWindow();
+  void showWindow(forms::Form& form, FormView& view);
+  void placeWindow(forms::Form& form, QWidget& window);
+  void applyTopmost(forms::Form& form, QWidget& window);
+  void applyChildOrder();
+  void applyFrontWindow();
+  void scheduleFrontWindow();
+  void applyMenuBar();
+  void maximizeSessions();
+  bool blockedByModal(const forms::Form& form) const;
+  void onFocusChanged(QWidget* old, QWidget* now);
+  void forget(const forms::Form& form);
+
+  forms::App* app_ = nullptr;
+  std::map<const forms::Form*, QPointer<FormView>> views_;
+  QPointer<MainWindow> main_;
+  std::vector<ModalLoop*> loops_;
+  std::vector<QPointer<QWidget>> retired_;  // windows of destroyed forms, deleted later
+  std::vector<const forms::Form*> appliedChildren_;
+  const forms::Form* appliedFront_ = nullptr;
+  const forms::Form* appliedMenuOwner_ = nullptr;
+  QMetaObject::Connection focusConnection_;
+  int syncing_ = 0;
+  bool ended_ = false;
+  bool quitOnEnd_ = true;
+  bool frontPending_ = false;
+};
+
+}  // namespace kormist::view

@@ -1,0 +1,80 @@
+#include "qt/widgets.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <algorithm>
+
+namespace kormist::view {
+
+void ClickLabel::mousePressEvent(QMouseEvent* event) {
+  QLabel::mousePressEvent(event);
+  if (event->button() == Qt::LeftButton) emit pressed();
+}
+
+void ClickLabel::mouseDoubleClickEvent(QMouseEvent* event) {
+  QLabel::mouseDoubleClickEvent(event);
+  if (event->button() == Qt::LeftButton) emit doubleClicked();
+}
+
+FrameBox::FrameBox(QWidget* parent) : QWidget(parent) {}
+
+void FrameBox::setTitle(const QString& title) {
+  if (title == title_) return;
+  title_ = title;
+  update();
+}
+
+void FrameBox::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const QFontMetrics fm(font());
+  const bool captioned = !title_.isEmpty();
+  const int top = captioned ? fm.height() / 2 : 0;
+  const QRect edge = rect().adjusted(0, top, -1, -1);
+  // Etched edge: a dark line with a light one inside it.
+  p.setPen(palette().color(QPalette::Dark));
+  p.drawRect(edge.adjusted(0, 0, -1, -1));
+  p.setPen(palette().color(QPalette::Light));
+  p.drawRect(edge.adjusted(1, 1, 0, 0));
+  if (!captioned) return;
+  const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic | Qt::TextSingleLine;
+  const QRect textRect = fm.boundingRect(QRect(8, 0, width() - 16, fm.height()), flags, title_);
+  p.fillRect(textRect.adjusted(-2, 0, 2, 0), palette().color(backgroundRole()));
+  style()->drawItemText(&p, textRect, flags, palette(), isEnabled(), title_, QPalette::WindowText);
+}
+
+void FrameBox::mousePressEvent(QMouseEvent* event) {
+  QWidget::mousePressEvent(event);
+  if (event->button() == Qt::LeftButton) emit pressed();
+}
+
+void FrameBox::mouseDoubleClickEvent(QMouseEvent* event) {
+  QWidget::mouseDoubleClickEvent(event);
+  if (event->button() == Qt::LeftButton) emit doubleClicked();
+}
+
+LineWidget::LineWidget(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setAttribute(Qt::WA_NoSystemBackground);
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void LineWidget::setLine(QPoint from, QPoint to, int width) {
+  from_ = from;
+  to_ = to;
+  width_ = std::max(1, width);
+  const int margin = (width_ + 1) / 2 + 1;
+  const QRect box = QRect(from_, to_).normalized().adjusted(-margin, -margin, margin, margin);
+  setGeometry(box);
+  update();
+}
+
+void LineWidget::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  QPen pen(palette().color(QPalette::WindowText), width_);
+  pen.setCapStyle(Qt::FlatCap);
+  p.setPen(pen);
+  p.drawLine(from_ - pos(), to_ - pos());
+}
+
+}  // namespace kormist::view
