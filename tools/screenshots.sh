@@ -158,7 +158,12 @@ wait "$app_pid" 2>/dev/null
 app_pid=""
 shots="$build/kormist-shots"
 [ -x "$shots" ] || fail "there is no $shots; build it first (make build)"
-XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=xcb timeout 300 "$shots" "$out" >>"$log" 2>&1 ||
+# It runs in a folder of its own: the plan window writes quality.dat where it runs.
+shots=$(cd "$(dirname "$shots")" && pwd)/kormist-shots
+outdir=$(cd "$out" && pwd)
+logfile="$outdir/kormist.log"
+mkdir -p "$runtime/work"
+(cd "$runtime/work" && XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=xcb timeout 300 "$shots" "$outdir" >>"$logfile" 2>&1) ||
   fail "kormist-shots failed (see $log)"
 
 echo "screenshots: the splash, the main window, About and every other window are in $out"

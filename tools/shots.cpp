@@ -158,7 +158,7 @@ class Photographer {
   // only returns once a later step has closed it.
   void next() {
     if (index_ == shots_.size() || app_.ended()) {
-      QApplication::quit();
+      QApplication::exit(0);  // without the Quit event, which asks every window to close
       return;
     }
     const Shot& shot = shots_[index_++];
