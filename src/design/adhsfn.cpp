@@ -4,7 +4,7 @@
 
 #include "app/project_file.h"
 #include "app/session.h"
-#include "design/specification_window.h"
+#include "design/material_window.h"
 
 namespace kormist {
 

@@ -1,7 +1,7 @@
 #include "design/consfn.h"
 
 #include "app/project_file.h"
-#include "design/specification_window.h"
+#include "design/material_window.h"
 
 namespace kormist {
 

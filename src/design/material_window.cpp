@@ -1,4 +1,4 @@
-#include "design/specification_window.h"
+#include "design/material_window.h"
 
 namespace kormist {
 
