@@ -1,14 +1,17 @@
 # make run    installs what is missing, builds and starts KORMIST
 # make test   installs what is missing, builds and runs every test
 # make screenshots   pictures of the real windows under Xvfb, in build/screenshots/
+# make test-sanitize  every test again, built with AddressSanitizer and UBSan (build-sanitize/)
+# make fuzz   runs each libFuzzer target FUZZ_SECONDS (default 60) seconds (build-fuzz/)
+# make bench  times start-up, file work, typing and the scenarios; writes docs/performance.md
 
 PACKAGES := cmake make g++ libgtest-dev qt6-base-dev xvfb xauth x11-apps imagemagick \
-            xdotool fonts-liberation fonts-dejavu-core openbox
+            xdotool fonts-liberation fonts-dejavu-core openbox libbenchmark-dev
 BUILD    := build
 JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps build run test screenshots clean
+.PHONY: all deps build run test screenshots clean bench
 
 all: build
 
@@ -42,5 +45,33 @@ test: build
 screenshots: build
 	tools/screenshots.sh $(BUILD)
 
+bench: build
+	cmake --build $(BUILD) -j $(JOBS) --target bench-programs
+	bench/run.sh $(BUILD)
+
+SANITIZE_BUILD := build-sanitize
+FUZZ_BUILD     := build-fuzz
+FUZZ_SECONDS   ?= 60
+SANITIZE_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+
+.PHONY: test-sanitize fuzz
+
+test-sanitize: deps
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)" >/dev/null
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	@runtime=$$(mktemp -d); \
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0 \
+	XDG_RUNTIME_DIR=$$runtime QT_QPA_PLATFORM=offscreen \
+	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS); \
+	status=$$?; rm -rf $$runtime; exit $$status
+
+fuzz:
+	@$(MAKE) --no-print-directory deps PACKAGES="clang libclang-rt-14-dev cmake make"
+	cmake -S tests/fuzz -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	FUZZ_SECONDS=$(FUZZ_SECONDS) tests/fuzz/run.sh $(FUZZ_BUILD)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

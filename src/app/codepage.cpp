@@ -73,6 +73,12 @@ char32_t nextChar(std::string_view s, size_t& pos) {
     }
     c = (c << 6) | (b & 0x3F);
   }
+  // Overlong forms, surrogates and numbers past U+10FFFF are no characters either.
+  const bool overlong = (len == 2 && c < 0x80) || (len == 3 && c < 0x800) || (len == 4 && c < 0x10000);
+  if (overlong || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) {
+    ++pos;
+    return fromByte(b0);
+  }
   pos += len;
   return c;
 }
@@ -96,9 +102,16 @@ std::string encodeFileText(std::string_view utf8) {
 }
 
 std::string decodeFileText(std::string_view bytes) {
-  if (bytes.substr(0, kUtf8Bom.size()) == kUtf8Bom) return std::string(bytes.substr(kUtf8Bom.size()));
   std::string out;
   out.reserve(bytes.size());
+  if (bytes.substr(0, kUtf8Bom.size()) == kUtf8Bom) {
+    // A byte that is not part of a UTF-8 character is taken as its Windows-1252
+    // character, so the program only ever holds well-formed text and saves it unchanged.
+    const std::string_view utf8 = bytes.substr(kUtf8Bom.size());
+    size_t pos = 0;
+    while (pos < utf8.size()) appendUtf8(out, nextChar(utf8, pos));
+    return out;
+  }
   for (const char b : bytes) appendUtf8(out, fromByte(static_cast<unsigned char>(b)));
   return out;
 }

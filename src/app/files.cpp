@@ -11,7 +11,12 @@ namespace kormist {
 
 namespace {
 std::string reason(int error) { return std::strerror(error); }
+
+FileFault fault = FileFault::None;
 }  // namespace
+
+FileFaultGuard::FileFaultGuard(FileFault f) { fault = f; }
+FileFaultGuard::~FileFaultGuard() { fault = FileFault::None; }
 
 bool fileExists(const std::string& path) {
   struct stat st {};
@@ -19,6 +24,7 @@ bool fileExists(const std::string& path) {
 }
 
 FileRead readWholeFile(const std::string& path) {
+  if (fault == FileFault::NoReadPermission) return {std::nullopt, reason(EACCES)};
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return {std::nullopt, reason(errno)};
   struct stat st {};
@@ -63,6 +69,7 @@ std::string writeWholeFile(const std::string& path, const std::string& bytes) {
   const std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
   const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
   std::string temp = (slash == std::string::npos ? std::string() : folder) + "." + name + ".XXXXXX";
+  if (fault == FileFault::ReadOnlyFolder) return reason(EROFS);
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) return reason(errno);
   auto failWith = [&](int error) {
@@ -70,15 +77,19 @@ std::string writeWholeFile(const std::string& path, const std::string& bytes) {
     ::unlink(temp.c_str());
     return reason(error);
   };
+  // A full disk takes the first half of the bytes and then no more.
+  const size_t room = fault == FileFault::DiskFull ? bytes.size() / 2 : bytes.size();
   size_t done = 0;
   while (done < bytes.size()) {
-    const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (done >= room) return failWith(ENOSPC);
+    const ssize_t put = ::write(fd, bytes.data() + done, room - done);
     if (put < 0) {
       if (errno == EINTR) continue;
       return failWith(errno);
     }
     done += static_cast<size_t>(put);
   }
+  if (fault == FileFault::DiskFull) return failWith(ENOSPC);
   if (::fsync(fd) != 0) return failWith(errno);
   // Keep the permissions an existing file had; a new one gets the usual ones.
   const mode_t mode = ::stat(path.c_str(), &target) == 0 ? (target.st_mode & 07777) : 0644;

@@ -23,4 +23,24 @@ std::string writeWholeFile(const std::string& path, const std::string& bytes);
 
 bool fileExists(const std::string& path);
 
+// A fault the file calls act out in place of the system's own answer, so that tests can
+// show what a save does on a full disk or in a read-only folder, and what opening does
+// with a file it may not read, on any machine and as any user (root passes every
+// permission check). The program itself never sets one.
+enum class FileFault {
+  None,
+  DiskFull,          // writing stops half-way with "No space left on device"
+  ReadOnlyFolder,    // the temporary file cannot be created: "Read-only file system"
+  NoReadPermission,  // opening for reading fails with "Permission denied"
+};
+
+// Sets the fault in force until the guard goes; guards do not nest.
+class FileFaultGuard {
+ public:
+  explicit FileFaultGuard(FileFault fault);
+  ~FileFaultGuard();
+  FileFaultGuard(const FileFaultGuard&) = delete;
+  FileFaultGuard& operator=(const FileFaultGuard&) = delete;
+};
+
 }  // namespace kormist

@@ -74,6 +74,34 @@ std::string composeProject(forms::App& app) {
   return out;
 }
 
+std::vector<std::optional<std::string>> projectState(const forms::App& app) {
+  const auto* frame = dynamic_cast<const MdiMain*>(app.find(MdiMain::kName));
+  std::vector<std::optional<std::string>> state;
+  for (const ProjectRecord& record : projectRecords()) {
+    const bool stage = record.number <= kStageRecords;
+    const forms::Form* form = app.find(record.window);
+    const forms::Control* control = form == nullptr ? nullptr : form->control(record.control);
+    const std::string* closed = nullptr;
+    if (!stage && form == nullptr && frame != nullptr) closed = frame->keptTexts.find(record.number);
+    if (control != nullptr)
+      state.push_back(stage ? std::to_string(control->value()) : control->text());
+    else if (closed != nullptr)
+      state.push_back(*closed);
+    else
+      state.push_back(std::nullopt);
+  }
+  return state;
+}
+
+bool storedInProject(const forms::Control& control) {
+  if (control.index() != -1) return false;
+  for (const ProjectRecord& record : projectRecords())
+    if (forms::sameName(record.window, control.form().name()) &&
+        forms::sameName(record.control, control.name()))
+      return true;
+  return false;
+}
+
 ProjectCheck readProject(std::string_view text) {
   const Parsed parsed = parseRecords(text);
   const size_t count = parsed.records.size();

@@ -46,6 +46,14 @@ void confirmProjectTexts(forms::App& app, const forms::Form& window);
 // window takes its kept text, else the window is created hidden to be read.
 std::string composeProject(forms::App& app);
 
+// The values a save would write now, one per record ("0"/"1" for the stage boxes), read
+// without creating any window: a record whose window does not exist and keeps no text
+// holds nothing, meaning whatever a new window gives it.
+std::vector<std::optional<std::string>> projectState(const forms::App& app);
+
+// True when the control is one whose Value or Text the project file stores.
+bool storedInProject(const forms::Control& control);
+
 struct ProjectValues {
   std::vector<std::string> values;  // one per record, in order
 };

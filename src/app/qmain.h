@@ -12,6 +12,7 @@ class MdiMain : public forms::Form {
  public:
   static constexpr const char* kName = "mdiMain";
   explicit MdiMain(forms::App& app);
+  ~MdiMain() override;
 
   // A hidden strip along the top edge that only carries the file dialog.
   forms::Panel Panel3D1{*this, "Panel3D1"};
@@ -22,6 +23,11 @@ class MdiMain : public forms::Form {
   forms::MenuItem mnunew{mnuFile, "mnunew", "&New Project"};
   forms::MenuItem mnuopen{mnuFile, "mnuopen", "&Open Project"};
   forms::MenuItem mnusave{mnuFile, "mnusave", "&Save Project"};
+  // The last project files opened or saved, most recent first; unused ones are hidden.
+  forms::MenuItem mnuRecent1{mnuFile, "mnuRecent1", "&1"};
+  forms::MenuItem mnuRecent2{mnuFile, "mnuRecent2", "&2"};
+  forms::MenuItem mnuRecent3{mnuFile, "mnuRecent3", "&3"};
+  forms::MenuItem mnuRecent4{mnuFile, "mnuRecent4", "&4"};
   forms::MenuItem mnuSpacer1{mnuFile, "mnuSpacer1", "-"};
   forms::MenuItem mnuext{mnuFile, "mnuext", "E&xit"};
   forms::MenuItem qd{*this, "qd", "Quality for &Design"};
@@ -53,9 +59,40 @@ class MdiMain : public forms::Form {
   void mnuext_Click();
   void plnfrmt_Click();
 
+  // A recent project chosen from the File menu.
+  void mnuRecent_Click(int index);
+  // The recent project files, most recent first, as the user's settings keep them.
+  std::vector<std::string> recentProjects() const;
+
+  // The project file last opened or saved; empty before the first.
+  const std::string& projectPath() const { return projectPath_; }
+  // A value the project file stores differs from the last Open Project or Save Project
+  // (or from a new program's, before either).
+  bool projectChanged() const;
+  // Before the project is left behind: a changed project asks whether to save it. True
+  // when the program may go on (saved, or the user chose not to save).
+  bool saveChangesFirst();
+
  private:
   void prepareDialog();
   void warn(const std::string& text);
+  // Save Project; true once the file is written.
+  bool saveProject();
+  // The project as it stands is the one in the file at this path.
+  void projectInFile(const std::string& path);
+  void updateCaption();
+  void openProject(const std::string& path);
+  void rememberRecent(const std::string& path);
+  void storeRecent(const std::vector<std::string>& paths);
+
+  // Whether two states of the project differ; a record that holds nothing in one of
+  // them has the value its window had when it was created.
+  bool differ(const std::vector<std::optional<std::string>>& a,
+              const std::vector<std::optional<std::string>>& b) const;
+
+  std::string projectPath_;
+  std::vector<std::optional<std::string>> savedState_;
+  std::map<int, std::string> newWindowValues_;  // by record number
 };
 
 }  // namespace kormist

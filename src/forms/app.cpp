@@ -84,6 +84,7 @@ Form& App::create(const std::string& key) {
   forms_[key] = std::move(made);
   creation_.push_back(&form);
   dispatch([&form] { form.load(); });
+  if (onCreated) onCreated(form);
   return form;
 }
 
@@ -254,6 +255,7 @@ void App::setFocus(Control& control) {
 
 void App::notify(Control& control, Prop prop) {
   if (observer_) observer_->controlChanged(control, prop);
+  if (onValueChanged && (prop == Prop::Text || prop == Prop::Value)) onValueChanged(control);
 }
 
 void App::notify(MenuItem& item) {
@@ -340,6 +342,7 @@ void App::userType(Control& control, const std::string& chars, bool replace) {
 void App::userEdited(Control& control, const std::string& text) {
   if (control.look().discardsTyping) return;
   control.storeTypedText(text);
+  if (onValueChanged) onValueChanged(control);
 }
 
 void App::userChoose(MenuItem& item) {

@@ -129,6 +129,12 @@ class App {
   // event ends, so a handler may destroy its own window.
   void dispatch(const std::function<void()>& work);
 
+  // Heard by the program itself whenever a control's Text or Value changes, by the
+  // program or by the user's typing in the view (the project's change tracking).
+  std::function<void(Control&)> onValueChanged;
+  // Heard once a window has been created and its load handler has run.
+  std::function<void(Form&)> onCreated;
+
   // Used by controls and menus to tell the view.
   void notify(Control& control, Prop prop);
   void notify(MenuItem& item);

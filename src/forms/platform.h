@@ -3,6 +3,7 @@
 // scenario runner and the unit tests each implement it.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -58,6 +59,18 @@ class Platform {
   virtual void processEvents(int passes) = 0;
   // Screen size in twips.
   virtual Size screenSize() const = 0;
+
+  // The user's settings, kept between runs of the program: a text under a key, nothing
+  // for a key never set. The Qt view keeps them in QSettings; by default they live in
+  // memory for as long as the platform does.
+  virtual std::optional<std::string> setting(const std::string& key) const {
+    const auto it = settings_.find(key);
+    return it == settings_.end() ? std::nullopt : std::optional<std::string>(it->second);
+  }
+  virtual void setSetting(const std::string& key, const std::string& value) { settings_[key] = value; }
+
+ private:
+  std::map<std::string, std::string> settings_;
 };
 
 }  // namespace forms

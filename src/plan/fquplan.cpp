@@ -37,6 +37,20 @@ QualityValues collectQualityValues(App& app) {
   return values;
 }
 
+std::string encodeQualityData(const QualityValues& values) {
+  Record record;
+  for (const std::string& value : values) record.push_back(Field::text(value));
+  return encodeFileText(encodeRecord(record));
+}
+
+QualityValues readQualityData(std::string_view bytes) {
+  QualityValues values;
+  const Parsed back = parseRecords(decodeFileText(bytes));
+  for (size_t i = 0; i < values.size() && !back.records.empty() && i < back.records[0].size(); ++i)
+    values[i] = back.records[0][i].value;
+  return values;
+}
+
 namespace {
 
 std::string currentFolder() {
@@ -71,19 +85,13 @@ void Fquplan::warn(const std::string& text) { app().message({.text = text, .icon
 // so the plan is exactly what reading the file back gives, and an old file left in
 // the folder is never mistaken for this project's.
 void Fquplan::load() {
-  const QualityValues collected = collectQualityValues(app());
-  Record record;
-  for (const std::string& value : collected) record.push_back(Field::text(value));
-  const std::string bytes = encodeFileText(encodeRecord(record));
+  const std::string bytes = encodeQualityData(collectQualityValues(app()));
   const std::string failure = writeWholeFile(kQualityDataFile, bytes);
   if (!failure.empty())
     warn(std::string("The quality data file ") + kQualityDataFile + " could not be written in " +
          currentFolder() + ": " + failure + ".");
 
-  QualityValues values;
-  const Parsed back = parseRecords(decodeFileText(bytes));
-  for (size_t i = 0; i < values.size() && !back.records.empty() && i < back.records[0].size(); ++i)
-    values[i] = back.records[0][i].value;
+  const QualityValues values = readQualityData(bytes);
 
   const StageSelection stages{
       .prefitting = stageSelected(app(), Stage::Prefitting),

@@ -3,6 +3,8 @@
 // "Save AS" writes the edited plan to a text file, "Hide" shows Process Selection.
 #pragma once
 
+#include <string_view>
+
 #include "forms/app.h"
 #include "forms/common_dialog.h"
 #include "plan/plan_text.h"
@@ -21,6 +23,11 @@ const std::array<QualityField, kQualityFields>& qualityFields();
 
 // The values of the fields, read from their windows (creating them hidden if needed).
 QualityValues collectQualityValues(forms::App& app);
+
+// The quality data file's bytes for these values, and the values in such bytes: the
+// fields of the file's first record, in order; a field the file lacks is empty.
+std::string encodeQualityData(const QualityValues& values);
+QualityValues readQualityData(std::string_view bytes);
 
 class Fquplan : public forms::Form {
  public:

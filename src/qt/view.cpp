@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSettings>
 #include <QTimer>
 #include <algorithm>
 
@@ -449,6 +450,18 @@ forms::Size View::screenSize() const {
   const QScreen* screen = QGuiApplication::primaryScreen();
   const QSize size = screen != nullptr ? screen->size() : QSize(640, 480);
   return {twips(size.width()), twips(size.height())};
+}
+
+std::optional<std::string> View::setting(const std::string& key) const {
+  const QSettings settings(QStringLiteral("KORMIST"), QStringLiteral("KORMIST"));
+  const QVariant value = settings.value(QString::fromStdString(key));
+  if (!value.isValid()) return std::nullopt;
+  return value.toString().toStdString();
+}
+
+void View::setSetting(const std::string& key, const std::string& value) {
+  QSettings settings(QStringLiteral("KORMIST"), QStringLiteral("KORMIST"));
+  settings.setValue(QString::fromStdString(key), QString::fromStdString(value));
 }
 
 }  // namespace kormist::view

@@ -61,6 +61,9 @@ class View : public QObject, public forms::Platform, public forms::Observer {
   void runModal(forms::Form& form) override;
   void processEvents(int passes) override;
   forms::Size screenSize() const override;
+  // The user's settings, in QSettings under "KORMIST".
+  std::optional<std::string> setting(const std::string& key) const override;
+  void setSetting(const std::string& key, const std::string& value) override;
 
   // --- forms::Observer ----------------------------------------------------------------
   void formShown(forms::Form& form) override;

@@ -18,6 +18,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
+#include <QTextCursor>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -176,7 +178,8 @@ T* widgetOf(View& view, const Control& control) {
 // Runs `check` on the modal widget that comes up next, from inside its event loop.
 void whenModalShows(std::function<void(QWidget*)> check) {
   auto poll = std::make_shared<std::function<void(int)>>();
-  *poll = [check, poll](int left) {
+  // The poll holds itself only weakly; each pending timer holds it, so it goes with the last.
+  *poll = [check, self = std::weak_ptr<std::function<void(int)>>(poll)](int left) {
     QWidget* modal = QApplication::activeModalWidget();
     if (modal != nullptr || left == 0) {
       check(modal);
@@ -190,7 +193,7 @@ void whenModalShows(std::function<void(QWidget*)> check) {
       });
       return;
     }
-    QTimer::singleShot(10, [poll, left] { (*poll)(left - 1); });
+    QTimer::singleShot(10, [poll = self.lock(), left] { (*poll)(left - 1); });
   };
   QTimer::singleShot(0, [poll] { (*poll)(300); });
 }
@@ -376,6 +379,34 @@ class ViewTest : public QObject {
     auto* name = widgetOf<QLineEdit>(*view, page.person);
     QTest::keyClicks(name, "Smith & Co");
     QCOMPARE(page.person.text(), std::string("Smith & Co"));
+  }
+
+  // Typing hands the model only the part that changed: every kind of edit must leave
+  // the model holding exactly what the box shows.
+  void editsAnywhereInAMultiLineTextReachTheModel() {
+    TestPage& page = startPage();
+    page.notes.setText("caf\xC3\xA9 one\r\ntwo \xF0\x9F\x98\x80\r\nthree");
+    auto* notes = widgetOf<QPlainTextEdit>(*view, page.notes);
+    notes->setFocus();
+    QTextCursor cursor = notes->textCursor();
+    cursor.setPosition(15);  // after the emoji, which takes two units
+    notes->setTextCursor(cursor);
+    QTest::keyClicks(notes, "!");
+    QTest::keyClick(notes, Qt::Key_Return);
+    QCOMPARE(page.notes.text(), std::string("caf\xC3\xA9 one\r\ntwo \xF0\x9F\x98\x80!\r\n\r\nthree"));
+    QTest::keyClick(notes, Qt::Key_Backspace);
+    QTest::keyClick(notes, Qt::Key_Backspace);
+    QCOMPARE(page.notes.text(), std::string("caf\xC3\xA9 one\r\ntwo \xF0\x9F\x98\x80\r\nthree"));
+    notes->insertPlainText(QStringLiteral("pasted\nlines "));
+    QCOMPARE(page.notes.text(), kormist::view::fromQt(notes->toPlainText()));
+    notes->selectAll();
+    QTest::keyClick(notes, Qt::Key_Delete);
+    QCOMPARE(page.notes.text(), std::string());
+    // A text the program set with a lone line feed still ends up as the box shows it.
+    page.notes.setText("a\nb");
+    notes->moveCursor(QTextCursor::End);
+    QTest::keyClicks(notes, "c");
+    QCOMPARE(page.notes.text(), std::string("a\r\nbc"));
   }
 
   void boxThatDiscardsTypingKeepsItsText() {
@@ -778,6 +809,20 @@ class RealWindowsTest : public QObject {
     QVERIFY(qobject_cast<QPushButton*>(view->widget(splash.Command2))->isDefault());
   }
 
+  void recentProjectsComeFromTheUsersSettings() {
+    view->setSetting("recentProjects", "/data/a&b.prj\n/data/old.prj");
+    QCOMPARE(View().setting("recentProjects").value_or(""), std::string("/data/a&b.prj\n/data/old.prj"));
+    QTest::keyClick(view->window(*app->find("startup"))->focusWidget(), Qt::Key_Return);
+    MainWindow* main = view->mainWindow();
+    QMenu* file = main->menuBar()->actions().first()->menu();
+    QStringList shown;
+    for (QAction* a : file->actions())
+      if (a->isVisible()) shown << a->text();
+    QCOMPARE(shown, QStringList({"&New Project", "&Open Project", "&Save Project", "&1 /data/a&&b.prj",
+                                 "&2 /data/old.prj", "", "E&xit"}));
+    view->setSetting("recentProjects", "");
+  }
+
   void enterOnTheSplashOpensTheMainWindow() {
     // The key goes to the focused "&Cancel", which leaves Enter to the window.
     QWidget* splash = view->window(*app->find("startup"));
@@ -821,6 +866,8 @@ class RealWindowsTest : public QObject {
 };
 
 int main(int argc, char** argv) {
+  // The tests' settings go to a folder of their own, never the user's.
+  QStandardPaths::setTestModeEnabled(true);
   QApplication application(argc, argv);
   int status = 0;
   {

@@ -1,0 +1,84 @@
+// The main window's caption: the project's file name once it has one, and "*" while the
+// project differs from that file, whether a window or the user's typing changed it.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "app/qmain.h"
+#include "design/fqdsr.h"
+#include "forms/app.h"
+#include "windows.h"
+
+namespace kormist {
+namespace {
+
+struct SavingPlatform : forms::Platform {
+  std::string path;
+  std::string lastMessage;
+  forms::Answer message(const forms::MessageBox& box) override {
+    lastMessage = box.text;
+    return forms::Answer::Ok;
+  }
+  std::optional<std::string> input(const forms::InputBox&) override { return std::nullopt; }
+  std::optional<std::string> fileDialog(const forms::FileDialog&) override { return path; }
+  void runModal(forms::Form&) override {}
+  void processEvents(int) override {}
+  forms::Size screenSize() const override { return {19200, 15360}; }
+};
+
+struct MainCaptionTest : ::testing::Test {
+  SavingPlatform platform;
+  forms::App app{platform};
+  std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("kormist-caption-" + std::to_string(::getpid()));
+  MainCaptionTest() {
+    std::filesystem::create_directories(folder);
+    installWindows(app);
+    app.start(kFirstWindow);
+  }
+  ~MainCaptionTest() override { std::filesystem::remove_all(folder); }
+  MdiMain& frame() { return app.form<MdiMain>(); }
+};
+
+TEST_F(MainCaptionTest, NamesTheSavedFileAndMarksChangesUntilTheyAreUndone) {
+  MdiMain& main = frame();
+  EXPECT_EQ(main.caption(), "KORMIST");
+  platform.path = (folder / "job.prj").string();
+  app.userChoose(main.mnusave);
+  EXPECT_EQ(main.caption(), "job.prj - KORMIST");
+  Fqdsr& review = app.form<Fqdsr>();
+  review.performtxt.setText("5 kN");
+  EXPECT_EQ(main.caption(), "job.prj* - KORMIST");
+  review.performtxt.setText("");
+  EXPECT_EQ(main.caption(), "job.prj - KORMIST");
+  // Typing in the view stores the text without echo; it marks the project all the same.
+  app.userEdited(review.safetytxt, "gloves");
+  EXPECT_EQ(main.caption(), "job.prj* - KORMIST");
+  EXPECT_TRUE(main.projectChanged());
+}
+
+TEST_F(MainCaptionTest, ARecentFileThatHasGoneIsReportedAndDropped) {
+  MdiMain& main = frame();
+  const std::string gone = (folder / "gone.prj").string();
+  const std::string kept = (folder / "kept.prj").string();
+  for (const std::string& path : {gone, kept}) {
+    platform.path = path;
+    app.userChoose(main.mnusave);
+  }
+  EXPECT_EQ(main.mnuRecent1.caption(), "&1 " + kept);
+  EXPECT_EQ(main.mnuRecent2.caption(), "&2 " + gone);
+  std::filesystem::remove(gone);
+  app.userChoose(main.mnuRecent2);
+  EXPECT_EQ(platform.lastMessage,
+            "The project file " + gone +
+                " does not exist any more. It has been taken off the list of recent projects.");
+  EXPECT_EQ(main.recentProjects(), std::vector<std::string>{kept});
+  EXPECT_FALSE(main.mnuRecent2.visible());
+  EXPECT_EQ(platform.setting("recentProjects").value_or(""), kept);
+}
+
+}  // namespace
+}  // namespace kormist
