@@ -21,6 +21,47 @@ std::string fromQt(const QString& text) {
   return out.toStdString();
 }
 
+std::optional<std::string> applyEdit(const std::string& model, int position, int removed, const QString& added,
+                                     int documentChars) {
+  if (position < 0 || removed < 0) return std::nullopt;
+  // Walk the model counting document characters: CR LF is one paragraph break, a code
+  // point beyond the basic plane is two UTF-16 units.
+  size_t start = std::string::npos, end = std::string::npos;
+  long long chars = 0;
+  const size_t size = model.size();
+  for (size_t i = 0; i <= size;) {
+    if (chars == position && start == std::string::npos) start = i;
+    if (chars == static_cast<long long>(position) + removed && start != std::string::npos) end = i;
+    if (i == size) break;
+    const auto byte = static_cast<unsigned char>(model[i]);
+    size_t length = 1;
+    int units = 1;
+    if (byte == '\r') {
+      if (i + 1 >= size || model[i + 1] != '\n') return std::nullopt;
+      length = 2;
+    } else if (byte == '\n') {
+      return std::nullopt;
+    } else if (byte >= 0x80) {
+      if (byte >= 0xC2 && byte <= 0xDF) length = 2;
+      else if (byte >= 0xE0 && byte <= 0xEF) length = 3;
+      else if (byte >= 0xF0 && byte <= 0xF4) length = 4, units = 2;
+      else return std::nullopt;
+      if (i + length > size) return std::nullopt;
+      for (size_t k = 1; k < length; ++k)
+        if ((static_cast<unsigned char>(model[i + k]) & 0xC0) != 0x80) return std::nullopt;
+    }
+    i += length;
+    chars += units;
+  }
+  if (start == std::string::npos || end == std::string::npos) return std::nullopt;
+  if (chars - removed + added.size() != documentChars) return std::nullopt;
+  std::string text;
+  const std::string inserted = fromQt(added);
+  text.reserve(size - (end - start) + inserted.size());
+  text.append(model, 0, start).append(inserted).append(model, end, std::string::npos);
+  return text;
+}
+
 int pixels(int twips) { return static_cast<int>(std::lround(twips / double(forms::kTwipsPerPixel))); }
 
 QRect pixels(const forms::Rect& r) {

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <string>
 
 #include "forms/types.h"
@@ -17,6 +18,14 @@ namespace kormist::view {
 QString toQt(const std::string& text);
 // Widget text to model text: every line break becomes CR LF.
 std::string fromQt(const QString& text);
+
+// One edit of a text box's document applied to the model's text without converting the
+// whole text: `removed` document characters at `position` give way to `added`, and the
+// document then holds `documentChars` characters. Nothing when the model's text does not
+// map one to one onto the document (a lone CR or LF, bytes that are not UTF-8, a length
+// that does not add up); the caller then takes the whole document.
+std::optional<std::string> applyEdit(const std::string& model, int position, int removed, const QString& added,
+                                     int documentChars);
 
 int pixels(int twips);
 QRect pixels(const forms::Rect& twips);

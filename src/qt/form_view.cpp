@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextOption>
 #include <algorithm>
@@ -147,9 +148,22 @@ QWidget* FormView::build(Control& c) {
         edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         edit->document()->setDocumentMargin(2);
-        connect(edit, &QPlainTextEdit::textChanged, this, [this, &c, edit] {
-          if (!view_.syncing()) edited(c, edit->toPlainText());
-        });
+        // Each keystroke hands the model only what changed, so typing into a long text
+        // does not copy and convert the whole text every time.
+        connect(edit->document(), &QTextDocument::contentsChange, this,
+                [this, &c, edit](int position, int removed, int added) {
+                  if (view_.syncing() || !alive()) return;
+                  QTextDocument* document = edit->document();
+                  QTextCursor cursor(document);
+                  cursor.setPosition(position);
+                  cursor.setPosition(std::min(position + added, document->characterCount() - 1),
+                                     QTextCursor::KeepAnchor);
+                  if (const std::optional<std::string> text = applyEdit(
+                          c.text(), position, removed, cursor.selectedText(), document->characterCount() - 1))
+                    view_.userEdited(c, *text);
+                  else
+                    edited(c, edit->toPlainText());
+                });
         edit->viewport()->installEventFilter(this);
         controls_.insert(edit->viewport(), &c);
         w = edit;

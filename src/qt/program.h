@@ -1,0 +1,23 @@
+// Starting KORMIST: the application's look and icon, the view, the window model with
+// every window, the first window, then Qt's event loop until the program ends. The
+// program's main() is this and nothing else; the start-up benchmark runs the same code.
+#pragma once
+
+#include <functional>
+
+class QApplication;
+
+namespace forms {
+class App;
+}
+
+namespace kormist::view {
+
+class View;
+
+// Runs the program in an application built from argc/argv. `started`, when given, is
+// called once the first window is shown and before the event loop runs.
+int runProgram(QApplication& application, int argc, char* argv[],
+               const std::function<void(forms::App&, View&)>& started = {});
+
+}  // namespace kormist::view
