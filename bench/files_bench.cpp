@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "app/codepage.h"
 #include "app/project_file.h"
 #include "app/qmain.h"
 #include "app/startup.h"
@@ -159,7 +158,7 @@ void openProject(benchmark::State& state, int mib) {
   if (failed(state)) return;
   for (auto _ : state) {
     const std::string bytes = plainRead(bench->platform.path);
-    const ProjectCheck check = readProject(decodeFileText(bytes));
+    const ProjectCheck check = readProjectFile(bytes);
     if (!check.project) {
       state.SkipWithError(check.problem.c_str());
       return;

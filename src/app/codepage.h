@@ -16,6 +16,12 @@ std::string encodeFileText(std::string_view utf8);
 // The text of a file's bytes.
 std::string decodeFileText(std::string_view bytes);
 
+// The same decoding in pieces: the bytes after any byte-order mark, and whether they are
+// UTF-8; then the text of each piece appended to out. Pieces cut next to ASCII bytes
+// decode to exactly what the whole body does.
+std::string_view fileBody(std::string_view bytes, bool& utf8);
+void appendFileText(std::string& out, std::string_view piece, bool utf8);
+
 // True when every character fits Windows-1252.
 bool fitsCodePage(std::string_view utf8);
 

@@ -42,6 +42,7 @@ FileRead readWholeFile(const std::string& path) {
     return {std::nullopt, "it is larger than 16 MiB"};
   }
   std::string bytes;
+  bytes.reserve(static_cast<size_t>(st.st_size));
   char buffer[65536];
   for (;;) {
     const ssize_t got = ::read(fd, buffer, sizeof buffer);

@@ -54,7 +54,17 @@ void confirmProjectTexts(forms::App& app, const forms::Form& window) {
 
 std::string composeProject(forms::App& app) {
   const KeptTexts* kept = keptTexts(app);
+  // Room for the texts that are there now, so a large project is put together in one piece.
+  size_t room = 256;
+  for (const ProjectRecord& record : projectRecords()) {
+    const forms::Form* form = app.find(record.window);
+    const forms::Control* control = form == nullptr ? nullptr : form->control(record.control);
+    const std::string* closed = form == nullptr && kept != nullptr ? kept->find(record.number) : nullptr;
+    const size_t size = control != nullptr ? control->text().size() : closed != nullptr ? closed->size() : 0;
+    room += size + size / 16 + 4;
+  }
   std::string out;
+  out.reserve(room);
   for (const ProjectRecord& record : projectRecords()) {
     if (record.number <= kStageRecords) {
       forms::Control* control = controlOf(app, record);
@@ -65,11 +75,11 @@ std::string composeProject(forms::App& app) {
     if (kept != nullptr && app.knows(record.window) && app.find(record.window) == nullptr)
       closed = kept->find(record.number);
     if (closed != nullptr) {
-      out += encodeRecord({Field::text(*closed)});
+      appendTextRecord(out, *closed);
       continue;
     }
     forms::Control* control = controlOf(app, record);
-    out += encodeRecord({Field::text(control != nullptr ? control->text() : std::string())});
+    appendTextRecord(out, control != nullptr ? std::string_view(control->text()) : std::string_view());
   }
   return out;
 }
@@ -102,8 +112,9 @@ bool storedInProject(const forms::Control& control) {
   return false;
 }
 
-ProjectCheck readProject(std::string_view text) {
-  const Parsed parsed = parseRecords(text);
+namespace {
+
+ProjectCheck checkProject(Parsed parsed) {
   const size_t count = parsed.records.size();
   // Check the records read before the first fault; report the first bad one.
   for (size_t i = 0; i < count && i < kProjectRecords; ++i) {
@@ -125,9 +136,16 @@ ProjectCheck readProject(std::string_view text) {
                               ? "it holds " + std::to_string(count) + " records instead of 30"
                               : "it holds more than 30 records"};
   ProjectValues values;
-  for (const Record& record : parsed.records) values.values.push_back(record.front().value);
-  return {values, {}};
+  values.values.reserve(parsed.records.size());
+  for (Record& record : parsed.records) values.values.push_back(std::move(record.front().value));
+  return {std::move(values), {}};
 }
+
+}  // namespace
+
+ProjectCheck readProject(std::string_view text) { return checkProject(parseRecords(text)); }
+
+ProjectCheck readProjectFile(std::string_view bytes) { return checkProject(parseFileRecords(bytes)); }
 
 void applyProject(forms::App& app, const ProjectValues& project) {
   for (const ProjectRecord& record : projectRecords()) {

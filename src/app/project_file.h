@@ -65,6 +65,8 @@ struct ProjectCheck {
 
 // Reads and checks a whole project text without touching any window.
 ProjectCheck readProject(std::string_view text);
+// The same check on a file's bytes, decoded from the file's code page on the way.
+ProjectCheck readProjectFile(std::string_view bytes);
 
 // Writes the values into their controls, in record order. A stage box that changes runs
 // its click handling. The texts of top-level windows are kept as if confirmed there.

@@ -167,7 +167,7 @@ void MdiMain::openProject(const std::string& path) {
     warn("The project file " + path + " could not be opened: " + file.error + ".");
     return;
   }
-  const ProjectCheck check = readProject(decodeFileText(*file.bytes));
+  const ProjectCheck check = readProjectFile(*file.bytes);
   if (!check.project) {
     warn("The file " + path + " is not a KORMIST project file: " + check.problem +
          ". Nothing has been changed.");

@@ -26,6 +26,9 @@ using Record = std::vector<Field>;
 std::string encodeField(const Field& field);
 // The fields joined by commas, ended by CR LF.
 std::string encodeRecord(const Record& record);
+// Appends a record of one quoted text to out, as encodeRecord({Field::text(text)}) would
+// give it, without copying the text first.
+void appendTextRecord(std::string& out, std::string_view text);
 
 struct ParseError {
   int record = 0;  // 1-based number of the record where reading failed
@@ -41,5 +44,8 @@ struct Parsed {
 // as well, and the last record may lack its line end); inside quotes line breaks are
 // part of the text.
 Parsed parseRecords(std::string_view data);
+// The records of a file's bytes in its code page, the same as
+// parseRecords(decodeFileText(bytes)) gives, decoded straight into each value.
+Parsed parseFileRecords(std::string_view bytes);
 
 }  // namespace kormist

@@ -12,6 +12,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   const std::string text = kormist::decodeFileText(bytes);
   const kormist::Parsed parsed = kormist::parseRecords(text);
+  // Reading the bytes straight gives what reading their decoded text does.
+  const kormist::Parsed direct = kormist::parseFileRecords(bytes);
+  if (direct.records != parsed.records || direct.error.has_value() != parsed.error.has_value() ||
+      (parsed.error &&
+       (direct.error->record != parsed.error->record || direct.error->reason != parsed.error->reason)))
+    __builtin_trap();
   // Whatever was read must be written back the way it was read.
   if (!parsed.error) {
     std::string again;

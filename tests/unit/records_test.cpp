@@ -74,6 +74,57 @@ TEST(CodePage, TextsOutsideTheCodePageAreWrittenAsUtf8WithAMark) {
   EXPECT_EQ(decodeFileText(bytes), greek);
 }
 
+TEST(CodePage, MalformedUtf8AfterTheMarkIsTakenByteByByte) {
+  const std::string mark(kUtf8Bom);
+  struct Case {
+    std::string bytes, text;
+  } cases[] = {
+      {mark + "ok \xC3\xA9", "ok \xC3\xA9"},
+      {mark + "cut \xC3", "cut \xC3\x83"},                        // a lead byte at the end
+      {mark + "\xC3\"q", "\xC3\x83\"q"},                          // a lead byte before ASCII
+      {mark + "\xC0\xAF", "\xC3\x80\xC2\xAF"},                    // overlong
+      {mark + "\xED\xA0\x80x", "\xC3\xAD\xC2\xA0\xE2\x82\xACx"},  // a surrogate
+      {mark + "\x93\xE2\x82\xAC", "\xE2\x80\x9C\xE2\x82\xAC"},    // a stray byte, then a euro sign
+  };
+  for (const Case& c : cases) EXPECT_EQ(decodeFileText(c.bytes), c.text) << c.bytes;
+}
+
+TEST(CodePage, ACharacterPastAsciiIsFoundAtEveryPlaceInALongText) {
+  for (size_t at = 0; at < 20; ++at) {
+    const std::string before(at, 'x'), after(19 - at, 'y');
+    const std::string bytes = before + "\xE9" + after;
+    const std::string text = before + "\xC3\xA9" + after;
+    EXPECT_EQ(decodeFileText(bytes), text) << at;
+    EXPECT_EQ(encodeFileText(text), bytes) << at;
+    EXPECT_EQ(encodeFileText(before + "\xCE\xB1" + after),
+              std::string(kUtf8Bom) + before + "\xCE\xB1" + after)
+        << at;
+  }
+}
+
+TEST(Records, AFileReadsAsItsDecodedTextDoes) {
+  const std::string mark(kUtf8Bom);
+  const std::string cases[] = {
+      "1\r\n\"caf\xE9 \"\"\x93q\x94\"\"\"\r\n\"two\r\nlines\"\r\n",
+      "0,\"a\",\"\"\n\"last \x80\"",
+      mark + "\"\xCE\xB1\xC3\",\"\xE2\x82\"\"x\"\r\n",
+      "1\r\n\"never closed \xE9\r\n",
+      "\"text\"junk\xE9\r\n",
+      "1\xE9\"\r\n",
+      "",
+  };
+  for (const std::string& bytes : cases) {
+    const Parsed whole = parseRecords(decodeFileText(bytes));
+    const Parsed file = parseFileRecords(bytes);
+    EXPECT_EQ(file.records, whole.records) << bytes;
+    ASSERT_EQ(file.error.has_value(), whole.error.has_value()) << bytes;
+    if (whole.error) {
+      EXPECT_EQ(file.error->record, whole.error->record) << bytes;
+      EXPECT_EQ(file.error->reason, whole.error->reason) << bytes;
+    }
+  }
+}
+
 TEST(SaveName, OnlyTheFileNameIsCutAtItsFirstDot) {
   struct Case {
     const char* chosen;
