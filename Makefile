@@ -1,12 +1,16 @@
 # make run    installs what is missing, builds and starts KORMIST
 # make test   installs what is missing, builds and runs every test
-# make screenshots   pictures of the real windows under Xvfb, in build/screenshots/
+# make screenshots   pictures of the real windows under Xvfb, in build/screenshots/ (and at
+#                    QT_SCALE_FACTOR=2 in build/screenshots/scale2/)
 # make test-sanitize  every test again, built with AddressSanitizer and UBSan (build-sanitize/)
 # make fuzz   runs each libFuzzer target FUZZ_SECONDS (default 60) seconds (build-fuzz/)
 # make bench  times start-up, file work, typing and the scenarios; writes docs/performance.md
+# make install   installs the program, its menu entry, icons and metainfo (PREFIX, default /usr/local)
+# make package   builds the Debian package build/kormist_VERSION_ARCH.deb
 
 PACKAGES := cmake make g++ libgtest-dev qt6-base-dev xvfb xauth x11-apps imagemagick \
-            xdotool fonts-liberation fonts-dejavu-core openbox libbenchmark-dev
+            xdotool fonts-liberation fonts-dejavu-core openbox libbenchmark-dev \
+            poppler-utils unzip desktop-file-utils appstream dpkg-dev file
 BUILD    := build
 JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
@@ -44,6 +48,7 @@ test: build
 
 screenshots: build
 	tools/screenshots.sh $(BUILD)
+	tools/screenshots.sh $(BUILD) 2
 
 bench: build
 	cmake --build $(BUILD) -j $(JOBS) --target bench-programs
@@ -75,3 +80,13 @@ fuzz:
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
+
+PREFIX ?= /usr/local
+
+.PHONY: install package
+
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX) --strip
+
+package: build
+	cd $(BUILD) && cpack --config CPackConfig.cmake

@@ -6,12 +6,28 @@
 #   about.png   after "&Help" / "&About KORMIST"
 #   one picture of every other window (fqdsr.png with each of its frames, ...,
 #   fquplan.png with a plan composed from a filled road), by kormist-shots
-# Usage: tools/screenshots.sh BUILD_DIR   (the pictures go to BUILD_DIR/screenshots/)
+# Usage: tools/screenshots.sh BUILD_DIR [2]   (the pictures go to BUILD_DIR/screenshots/;
+#   with 2, the same set at QT_SCALE_FACTOR=2 on a screen twice as large, in
+#   BUILD_DIR/screenshots/scale2/)
 set -u
 
 build="${1:-build}"
+scale="${2:-1}"
 program="$build/kormist"
 out="$build/screenshots"
+screen=1280x1024
+case "$scale" in
+  1) ;;
+  2)
+    out="$out/scale2"
+    screen=2560x2048
+    export QT_SCALE_FACTOR=2
+    ;;
+  *)
+    echo "screenshots: the scale factor is 1 or 2, not '$scale'" >&2
+    exit 1
+    ;;
+esac
 
 fail() {
   echo "screenshots: $*" >&2
@@ -62,7 +78,7 @@ while :; do
     display=$((display + 1))
     [ "$display" -lt 400 ] || fail "no free X display between :99 and :399"
   done
-  Xvfb ":$display" -screen 0 1280x1024x24 -dpi 96 -nolisten tcp >"$runtime/xvfb.log" 2>&1 &
+  Xvfb ":$display" -screen 0 "${screen}x24" -dpi 96 -nolisten tcp >"$runtime/xvfb.log" 2>&1 &
   xvfb_pid=$!
   tries=0
   while kill -0 "$xvfb_pid" 2>/dev/null && [ "$tries" -lt 100 ]; do
@@ -166,4 +182,4 @@ mkdir -p "$runtime/work"
 (cd "$runtime/work" && XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=xcb timeout 300 "$shots" "$outdir" >>"$logfile" 2>&1) ||
   fail "kormist-shots failed (see $log)"
 
-echo "screenshots: the splash, the main window, About and every other window are in $out"
+echo "screenshots: the splash, the main window, About and every other window (scale $scale) are in $out"

@@ -1,6 +1,7 @@
 // What the window model needs of the desktop: message and input boxes, the common file
-// dialog, a modal loop, pending-event processing and the screen size. The Qt view, the
-// scenario runner and the unit tests each implement it.
+// dialog, a modal loop, pending-event processing, the screen size, and the document
+// writers and the printer. The Qt view, the scenario runner and the unit tests each
+// implement it.
 #pragma once
 
 #include <map>
@@ -42,6 +43,24 @@ struct FileDialog {
   std::string fileName;  // the name it starts with
 };
 
+// A text to export or print as it is shown: its lines (CR LF between them) in the font
+// and with the tab stops (in widths of the digit zero) of the box that shows it.
+struct TextDocument {
+  std::string title;
+  std::string text;
+  Font font;
+  int tabStopChars = 8;
+};
+
+enum class DocumentFormat { Pdf, Odt };
+
+// How printing went; `failure` says why when it failed.
+struct PrintResult {
+  enum class Status { Printed, Cancelled, Failed };
+  Status status = Status::Failed;
+  std::string failure;
+};
+
 std::string toString(Buttons b);
 std::string toString(Icon i);
 std::string toString(Answer a);
@@ -68,6 +87,17 @@ class Platform {
     return it == settings_.end() ? std::nullopt : std::optional<std::string>(it->second);
   }
   virtual void setSetting(const std::string& key, const std::string& value) { settings_[key] = value; }
+
+  // Writes the document to path in the format: empty when written, otherwise why it was
+  // not. A desktop without document writers reports that.
+  virtual std::string writeDocument(const std::string& /*path*/, DocumentFormat /*format*/,
+                                    const TextDocument& /*document*/) {
+    return "documents cannot be written on this desktop";
+  }
+  // The print dialog, then the printer.
+  virtual PrintResult printDocument(const TextDocument& /*document*/) {
+    return {PrintResult::Status::Failed, "there is no printer on this desktop"};
+  }
 
  private:
   std::map<std::string, std::string> settings_;

@@ -77,6 +77,9 @@ Fquplan::Fquplan(App& application) : Form(application, kName, FormKind::Plan) {
                  .tabStopChars = 8});
   mnusaveas.onClick = [this] { mnusaveas_Click(); };
   mnuexit.onClick = [this] { mnuexit_Click(); };
+  mnuexportpdf.onClick = [this] { mnuexportpdf_Click(); };
+  mnuexportodt.onClick = [this] { mnuexportodt_Click(); };
+  mnuprint.onClick = [this] { mnuprint_Click(); };
 }
 
 void Fquplan::warn(const std::string& text) { app().message({.text = text, .icon = Icon::Warning}); }
@@ -104,24 +107,63 @@ void Fquplan::load() {
   CMDLOG1.fileName.clear();
 }
 
-void Fquplan::mnusaveas_Click() {
-  CMDLOG1.filter = "Text Files (*.txt)| *.txt";
+std::optional<std::string> Fquplan::chooseSaveName(const char* filter, const char* extension) {
+  CMDLOG1.filter = filter;
   CMDLOG1.filterIndex = 1;
   const std::optional<std::string> chosen = CMDLOG1.showSave();
-  if (!chosen) return;
-  const std::string path = saveNameFor(*chosen, "txt");
+  if (!chosen) return std::nullopt;
+  std::string path = saveNameFor(*chosen, extension);
   if (fileExists(path) && app().message({.text = "File already exists. Do you want it to be overwritten?",
                                          .title = "Save File",
                                          .buttons = Buttons::OkCancel,
                                          .icon = Icon::Question}) != Answer::Ok)
-    return;
-  const std::string failure = writeWholeFile(path, encodeFileText(Text1.text() + "\r\n"));
+    return std::nullopt;
+  return path;
+}
+
+void Fquplan::mnusaveas_Click() {
+  const std::optional<std::string> path = chooseSaveName("Text Files (*.txt)| *.txt", "txt");
+  if (!path) return;
+  const std::string failure = writeWholeFile(*path, encodeFileText(Text1.text() + "\r\n"));
   if (!failure.empty()) {
-    warn("The quality plan could not be saved as " + path + ": " + failure + ". No file has been changed.");
+    warn("The quality plan could not be saved as " + *path + ": " + failure + ". No file has been changed.");
     return;
   }
   app().message(
-      {.text = "File Successfully saved as " + path, .title = "File saved", .icon = Icon::Information});
+      {.text = "File Successfully saved as " + *path, .title = "File saved", .icon = Icon::Information});
+}
+
+TextDocument Fquplan::document() const {
+  const Decl& look = Text1.look();
+  return {.title = "Quality Plan",
+          .text = Text1.text(),
+          .font = look.font.value_or(this->look().font),
+          .tabStopChars = look.tabStopChars};
+}
+
+void Fquplan::exportPlan(DocumentFormat format) {
+  const bool pdf = format == DocumentFormat::Pdf;
+  const std::optional<std::string> path = pdf ? chooseSaveName("PDF Documents (*.pdf)| *.pdf", "pdf")
+                                              : chooseSaveName("ODF Text Documents (*.odt)| *.odt", "odt");
+  if (!path) return;
+  const std::string failure = app().platform().writeDocument(*path, format, document());
+  if (!failure.empty()) {
+    warn("The quality plan could not be exported as " + *path + ": " + failure +
+         ". No file has been changed.");
+    return;
+  }
+  app().message(
+      {.text = "File Successfully saved as " + *path, .title = "File saved", .icon = Icon::Information});
+}
+
+void Fquplan::mnuexportpdf_Click() { exportPlan(DocumentFormat::Pdf); }
+
+void Fquplan::mnuexportodt_Click() { exportPlan(DocumentFormat::Odt); }
+
+void Fquplan::mnuprint_Click() {
+  const PrintResult result = app().platform().printDocument(document());
+  if (result.status == PrintResult::Status::Failed)
+    warn("The quality plan could not be printed: " + result.failure + ".");
 }
 
 void Fquplan::mnuexit_Click() { app().show("PROCSELN"); }

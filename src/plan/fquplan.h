@@ -1,6 +1,8 @@
 // The Quality Plan Format window: when it loads it writes the collected texts into
 // "quality.dat", composes the plan for the selected stages and shows it for editing;
-// "Save AS" writes the edited plan to a text file, "Hide" shows Process Selection.
+// "Save AS" writes the edited plan to a text file, the Export items write it as a PDF or
+// ODF text document and "Print..." sends it to a printer, all as shown in the window;
+// "Hide" shows Process Selection.
 #pragma once
 
 #include <string_view>
@@ -41,13 +43,24 @@ class Fquplan : public forms::Form {
   forms::MenuItem mnufile{*this, "mnufile", "File"};
   forms::MenuItem mnusaveas{mnufile, "mnusaveas", "Save AS"};
   forms::MenuItem mnuexit{mnufile, "mnuexit", "Hide"};
+  forms::MenuItem mnuexportpdf{mnufile, "mnuexportpdf", "Export &PDF..."};
+  forms::MenuItem mnuexportodt{mnufile, "mnuexportodt", "Export &ODT..."};
+  forms::MenuItem mnuprint{mnufile, "mnuprint", "&Print..."};
 
   void load() override;
   void mnusaveas_Click();
   void mnuexit_Click();
+  void mnuexportpdf_Click();
+  void mnuexportodt_Click();
+  void mnuprint_Click();
 
  private:
   void warn(const std::string& text);
+  // The save dialog with this filter and the save-name rule for the extension; the
+  // name to write, or nothing when the user cancels or will not overwrite a file.
+  std::optional<std::string> chooseSaveName(const char* filter, const char* extension);
+  void exportPlan(forms::DocumentFormat format);
+  forms::TextDocument document() const;
 };
 
 }  // namespace kormist

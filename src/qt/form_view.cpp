@@ -63,6 +63,14 @@ QString labelText(const std::string& caption) {
   return out;
 }
 
+// A question box is a text box in the colour of the program's questions: its text is the question.
+bool isQuestionBox(const Control& c) {
+  return c.kind() == Kind::TextBox && c.look().back == forms::colour::questionBlue;
+}
+
+// What a screen reader says for a text: one line, without the blanks that lay it out.
+QString spoken(const QString& text) { return text.simplified(); }
+
 bool takesFocus(Kind kind) {
   return kind == Kind::TextBox || kind == Kind::CheckBox || kind == Kind::OptionButton ||
          kind == Kind::CommandButton;
@@ -240,6 +248,7 @@ QWidget* FormView::build(Control& c) {
   applyCaption(c, w);
   applyText(c, w);
   applyValue(c, w);
+  applyAccessibleName(c, w);
   w->setEnabled(c.enabled());
   w->setVisible(c.visible());
   return w;
@@ -354,6 +363,27 @@ void FormView::applyCaption(Control& c, QWidget* w) {
   }
 }
 
+QString FormView::accessibleName(const Control& c) const {
+  if (isQuestionBox(c)) return spoken(toQt(c.text()));
+  if (c.kind() != Kind::TextBox) return spoken(labelText(c.caption()));
+  // A text box is named by the label just before it in the window's table.
+  const std::vector<Control*>& table = form_->controls();
+  const auto at = std::find(table.begin(), table.end(), &c);
+  if (at != table.begin() && at != table.end()) {
+    const Control* before = *(at - 1);
+    if (before->kind() == Kind::Label) {
+      const QString name = spoken(labelText(before->caption()));
+      if (!name.isEmpty()) return name;
+    }
+  }
+  return QString::fromStdString(c.fullName());
+}
+
+void FormView::applyAccessibleName(Control& c, QWidget* w) {
+  const QString name = accessibleName(c);
+  if (w->accessibleName() != name) w->setAccessibleName(name);
+}
+
 void FormView::applyText(Control& c, QWidget* w) {
   if (c.kind() != Kind::TextBox) return;
   const QString text = toQt(c.text());
@@ -380,8 +410,21 @@ void FormView::apply(Control& c, Prop prop) {
   if (w == nullptr) return;
   View::Sync sync(view_);
   switch (prop) {
-    case Prop::Caption: applyCaption(c, w); break;
-    case Prop::Text: applyText(c, w); break;
+    case Prop::Caption:
+      applyCaption(c, w);
+      applyAccessibleName(c, w);
+      // A label names the text box that follows it.
+      if (c.kind() == Kind::Label) {
+        const std::vector<Control*>& table = form_->controls();
+        const auto at = std::find(table.begin(), table.end(), &c);
+        if (at != table.end() && at + 1 != table.end())
+          if (QWidget* next = widget(**(at + 1))) applyAccessibleName(**(at + 1), next);
+      }
+      break;
+    case Prop::Text:
+      applyText(c, w);
+      if (isQuestionBox(c)) applyAccessibleName(c, w);
+      break;
     case Prop::Value: applyValue(c, w); break;
     case Prop::Visible: w->setVisible(c.visible()); break;
     case Prop::Enabled: w->setEnabled(c.enabled()); break;

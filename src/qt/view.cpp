@@ -123,6 +123,17 @@ void View::placeWindow(Form& form, QWidget& window) {
     const QSize area = main_->mdiArea()->viewport()->size();
     left = std::max(0, std::min(left, area.width() - window.width()));
     top = std::max(0, std::min(top, area.height() - window.height()));
+  } else if (form.kind() == FormKind::TopLevel && form.topmost()) {
+    // The window that stays in front keeps its design place unless that puts it off a
+    // smaller screen: then it is moved in just far enough to be seen whole.
+    const QScreen* screen = QGuiApplication::screenAt(QPoint(left, top));
+    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+    if (screen != nullptr) {
+      const QRect free = screen->availableGeometry();
+      const QSize size = window.frameGeometry().size();
+      left = std::max(free.left(), std::min(left, free.right() + 1 - size.width()));
+      top = std::max(free.top(), std::min(top, free.bottom() + 1 - size.height()));
+    }
   }
   window.move(left, top);
 }

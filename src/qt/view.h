@@ -64,6 +64,9 @@ class View : public QObject, public forms::Platform, public forms::Observer {
   // The user's settings, in QSettings under "KORMIST".
   std::optional<std::string> setting(const std::string& key) const override;
   void setSetting(const std::string& key, const std::string& value) override;
+  std::string writeDocument(const std::string& path, forms::DocumentFormat format,
+                            const forms::TextDocument& document) override;
+  forms::PrintResult printDocument(const forms::TextDocument& document) override;
 
   // --- forms::Observer ----------------------------------------------------------------
   void formShown(forms::Form& form) override;

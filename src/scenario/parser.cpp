@@ -534,6 +534,14 @@ class Parser {
       }
       line.arrow("the chosen path (a string) or cancel");
       parseReply(line, s);
+    } else if (keyword == "print-dialog") {
+      s.op = Op::PrintDialog;
+      line.arrow("print or cancel");
+      const std::string reply = lowered(line.word("print or cancel"));
+      if (reply == "cancel")
+        s.cancel = true;
+      else if (reply != "print")
+        line.fail("\"" + reply + "\" is not an answer to the print dialog (use print or cancel)");
     } else if (keyword == "modal") {
       s.op = Op::Modal;
       s.ref.window = windowName(line);

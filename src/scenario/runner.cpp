@@ -11,6 +11,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "app/files.h"
 #include "forms/app.h"
 
 namespace scenario {
@@ -147,6 +148,22 @@ class Execution : public forms::Platform {
     return s.text;
   }
 
+  // Exports write a small file that names the format and holds the text as it came, so
+  // a scenario can check the name, the contents and that an error is reported.
+  std::string writeDocument(const std::string& path, forms::DocumentFormat format,
+                            const forms::TextDocument& document) override {
+    const char* kind = format == forms::DocumentFormat::Pdf ? "pdf" : "odt";
+    return kormist::writeWholeFile(path, std::string("scenario export (") + kind + ")\r\n" + document.text);
+  }
+
+  forms::PrintResult printDocument(const forms::TextDocument& document) override {
+    const std::string shown = "print-dialog for " + quote(document.title);
+    const Statement& s = answering(shown);
+    if (s.op != Op::PrintDialog) mismatch(s, shown);
+    if (s.cancel) return {forms::PrintResult::Status::Cancelled, {}};
+    return {forms::PrintResult::Status::Printed, {}};
+  }
+
   void runModal(Form& form) override {
     const std::string shown = "modal " + form.name();
     const Statement& s = answering(shown);
@@ -206,7 +223,8 @@ class Execution : public forms::Platform {
 
   [[noreturn]] void mismatch(const Statement& s, const std::string& shown, const std::string& detail = {}) {
     const bool answers = s.op == Op::Info || s.op == Op::Box || s.op == Op::Question || s.op == Op::Input ||
-                         s.op == Op::OpenDialog || s.op == Op::SaveDialog || s.op == Op::Modal;
+                         s.op == Op::OpenDialog || s.op == Op::SaveDialog || s.op == Op::PrintDialog ||
+                         s.op == Op::Modal;
     fail(s.line, std::string(answers ? "expected " : "expected to go on with ") + s.source +
                      ", but this came up: " + shown + detail);
   }
@@ -328,7 +346,8 @@ class Execution : public forms::Platform {
       case Op::Question:
       case Op::Input:
       case Op::OpenDialog:
-      case Op::SaveDialog: fail(s.line, "expected " + s.source + ", but nothing came up"); break;
+      case Op::SaveDialog:
+      case Op::PrintDialog: fail(s.line, "expected " + s.source + ", but nothing came up"); break;
       case Op::Modal: {
         std::string what = "nothing came up";
         if (Form* form = findForm(s.ref.window); form != nullptr && form->shown())

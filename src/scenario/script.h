@@ -50,6 +50,7 @@ enum class Op {
   Input,
   OpenDialog,
   SaveDialog,
+  PrintDialog,
   Modal,
   // Checks.
   ExpectProp,

@@ -26,6 +26,7 @@
 #include <memory>
 
 #include "app/procseln.h"
+#include "app/qmain.h"
 #include "app/sescomp.h"
 #include "app/startup.h"
 #include "forms/app.h"
@@ -319,6 +320,46 @@ class ViewTest : public QObject {
       while (w->focusPolicy() == Qt::NoFocus) w = w->nextInFocusChain();
       QCOMPARE(w, view->widget(*next));
     }
+  }
+
+  void controlsAreNamedForAssistiveTools() {
+    TestPage& page = startPage();
+    const std::vector<std::pair<Control*, QString>> names = {
+        {&page.yes, "Yes"},
+        {&page.option1, "One"},
+        {&page.ok, "OK"},
+        {&page.cancel, "Cancel"},
+        {&page.caption, "Pick one"},
+        {&page.frame, "Choices"},
+        {&page.question, "1- Is it so?"},  // a question box says its question
+        {&page.notes, "notes"},            // no label before it: its own name
+    };
+    for (const auto& [control, name] : names) QCOMPARE(view->widget(*control)->accessibleName(), name);
+    // Names follow the model: a new question, a new caption.
+    page.question.setText(" 2- And\r\n  that?");
+    QCOMPARE(view->widget(page.question)->accessibleName(), QStringLiteral("2- And that?"));
+    page.ok.setCaption("&Go && stop");
+    QCOMPARE(view->widget(page.ok)->accessibleName(), QStringLiteral("Go & stop"));
+  }
+
+  void accessKeysPressButtonsAndCheckBoxes() {
+    TestPage& page = startPage();
+    page.yes.setCaption("&Yes");
+    QApplication::setActiveWindow(view->mainWindow());
+    QWidget* person = view->widget(page.person);
+    person->setFocus();
+    // A button shows itself pressed for a moment before it is clicked.
+    QTest::keyClick(person, Qt::Key_O, Qt::AltModifier);
+    QTRY_COMPARE(page.okClicks, 1);
+    QTest::keyClick(person, Qt::Key_C, Qt::AltModifier);
+    QTRY_COMPARE(page.cancelClicks, 1);
+    QTest::keyClick(person, Qt::Key_Y, Qt::AltModifier);
+    QTRY_COMPARE(page.yesClicks, 1);
+    QCOMPARE(page.yes.value(), 1);
+    // Without Alt the letter is typed, not pressed.
+    QTest::keyClick(person, Qt::Key_O);
+    QCOMPARE(page.okClicks, 1);
+    QCOMPARE(page.person.text(), std::string("o"));
   }
 
   // --- User -> model -------------------------------------------------------------------
@@ -836,11 +877,86 @@ class RealWindowsTest : public QObject {
     QWidget* sessions = view->window(*app->find("SESCOMP"));
     QVERIFY(sessions->isVisible());
     QVERIFY(sessions->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    QCOMPARE(sessions->pos(), QPoint(827, 371));
+    // At its design place where the screen has room for it, else moved in just enough.
+    const QRect free = sessions->screen()->availableGeometry();
+    QCOMPARE(sessions->pos(), QPoint(std::min(827, free.right() + 1 - sessions->frameGeometry().width()),
+                                     std::min(371, free.bottom() + 1 - sessions->frameGeometry().height())));
+    QVERIFY(free.contains(sessions->frameGeometry()));
     QStringList menus;
     for (QAction* a : main->menuBar()->actions()) menus << a->text();
     QCOMPARE(menus, QStringList({"&File", "Quality for &Design", "Quality for &Manufacturing",
                                  "Quality &Plan", "&Help"}));
+  }
+
+  // The first steps of a session by keyboard alone: the project's header, removing a
+  // stage (Esc keeps it, Enter on the question removes it) and "OK" to the first session.
+  void processSelectionByKeyboardAlone() {
+    QWidget* splash = view->window(*app->find("startup"));
+    QApplication::setActiveWindow(splash);
+    QTest::keyClick(splash->focusWidget(), Qt::Key_Return);
+    auto& selection = static_cast<kormist::Procseln&>(*app->find("PROCSELN"));
+    MainWindow* main = view->mainWindow();
+    QApplication::setActiveWindow(main);
+    const auto focused = [&] {
+      QWidget* w = QApplication::focusWidget();
+      if (w == nullptr) qFatal("no widget has the keyboard focus");
+      return w;
+    };
+    // Tab goes round the window until it reaches `control`.
+    const auto tabTo = [&](const Control& control) {
+      for (int i = 0; i < 30 && focused() != view->widget(control); ++i)
+        QTest::keyClick(focused(), Qt::Key_Tab);
+      return focused() == view->widget(control);
+    };
+    QVERIFY(focused() != nullptr);
+    QVERIFY(tabTo(selection.Text1));
+    // A text box is named by the label before it; a check box by its caption, trimmed.
+    QCOMPARE(focused()->accessibleName(), QStringLiteral("Quality Plan/Inspection Checklist No."));
+    QCOMPARE(view->widget(selection.Check1)->accessibleName(), QStringLiteral("Prefitting"));
+    QTest::keyClicks(focused(), "QP-7");
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    QCOMPARE(focused(), view->widget(selection.Text2));
+    QTest::keyClicks(focused(), "Door panel");
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    QTest::keyClicks(focused(), "QA office");
+    QCOMPARE(selection.Text1.text(), std::string("QP-7"));
+    QCOMPARE(selection.Text2.text(), std::string("Door panel"));
+    QCOMPARE(selection.Text3.text(), std::string("QA office"));
+
+    QVERIFY(tabTo(selection.Check1));
+    const auto answer = [&](Qt::Key key) {
+      bool asked = false;
+      whenModalShows([&asked, key](QWidget* modal) {
+        auto* mb = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(mb != nullptr);
+        asked = mb->windowTitle() == QStringLiteral(" Prefit Recommendation");
+        QTest::keyClick(mb, key);
+      });
+      QTest::keyClick(focused(), Qt::Key_Space);
+      // The box gives the activation back to the main window.
+      QApplication::setActiveWindow(main);
+      return asked;
+    };
+    QVERIFY(answer(Qt::Key_Escape));
+    QCOMPARE(selection.Check1.value(), 1);
+    QVERIFY(app->form<kormist::MdiMain>().mnupfit.enabled());
+    QVERIFY(answer(Qt::Key_Return));
+    QCOMPARE(selection.Check1.value(), 0);
+    QVERIFY(!app->form<kormist::MdiMain>().mnupfit.enabled());
+
+    QVERIFY(tabTo(selection.Command1));
+    bool told = false;
+    whenModalShows([&told](QWidget* modal) {
+      auto* mb = qobject_cast<QMessageBox*>(modal);
+      QVERIFY(mb != nullptr);
+      told = mb->text().startsWith(QStringLiteral("Now starting with"));
+      QTest::keyClick(mb, Qt::Key_Return);
+    });
+    QTest::keyClick(focused(), Qt::Key_Space);
+    QVERIFY(told);
+    const Form* review = app->find("fqdsr");
+    QVERIFY(review != nullptr && review->shown());
+    QCOMPARE(app->activeChild(), review);
   }
 
   void clearingAStageAsksAndNoKeepsItChecked() {
