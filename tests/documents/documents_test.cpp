@@ -5,7 +5,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
+#include <QTimer>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -158,6 +162,32 @@ class DocumentsTest : public QObject {
     QVERIFY(inside.open(QIODevice::ReadOnly));
     QCOMPARE(inside.readAll(), QByteArray("earlier"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files).filter("kept"), QStringList());
+  }
+
+  // Print goes through Qt's own print dialog; answered with printing to a PDF file, the
+  // printed pages hold the plan.
+  void printingSendsThePlanToThePrinterChosen() {
+    const QString path = folder.filePath("printed.pdf");
+    bool answered = false;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      // Without a printer the dialog offers printing to a file: the user names the file.
+      auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+      if (file == nullptr) return;
+      file->setText(path);
+      answered = true;
+      dialog->accept();
+    });
+    view->messages.clear();
+    app->userChoose(*plan->menuItem("mnuprint"));
+    QVERIFY(answered);
+    QVERIFY2(view->messages.empty(), view->messages.empty() ? "" : view->messages[0].text.c_str());
+    bool ok = false;
+    const QString text = run("pdftotext", {"-layout", path, "-"}, &ok);
+    QVERIFY(ok);
+    QVERIFY2(text.contains(QRegularExpression(R"(Checked by: +J\. Smith & Sons\n)")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("CTL/DOC20/40")), qPrintable(text));
   }
 
   void theFileMenuEndsWithExportAndPrint() {
