@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "app/session.h"
+
 namespace kormist {
 
 using namespace forms;
@@ -89,15 +91,6 @@ const std::array<const char*, 45> kAboutLines = {
     "Review\" section from the \"Quality for Design\" menu.",
 };
 
-std::string aboutText() {
-  std::string text;
-  for (size_t i = 0; i < kAboutLines.size(); ++i) {
-    if (i > 0) text += "\r\n";
-    text += kAboutLines[i];
-  }
-  return text;
-}
-
 }  // namespace
 
 About2::About2(App& application) : Form(application, kName, FormKind::TopLevel) {
@@ -114,7 +107,7 @@ About2::About2(App& application) : Form(application, kName, FormKind::TopLevel) 
   Resume.onClick = [this] { Resume_Click(); };
 }
 
-void About2::load() { Text1.setText(aboutText()); }
+void About2::load() { Text1.setText(joinLines(kAboutLines)); }
 
 // "Close" closes the window, like the Close buttons of the other information windows.
 void About2::Resume_Click() { app().destroy(*this); }

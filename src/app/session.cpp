@@ -5,6 +5,19 @@
 
 namespace kormist {
 
+std::string joinLines(std::span<const char* const> lines) {
+  std::string out;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) out += "\r\n";
+    out += lines[i];
+  }
+  return out;
+}
+
+std::string joinLines(std::initializer_list<const char*> lines) {
+  return joinLines(std::span<const char* const>(lines.begin(), lines.size()));
+}
+
 bool stageSelected(forms::App& app, Stage stage) {
   auto& selection = app.form<Procseln>();
   return selection.stageBox(stage).value() == 1;

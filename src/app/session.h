@@ -3,11 +3,17 @@
 // session.
 #pragma once
 
+#include <initializer_list>
+#include <span>
 #include <string>
 
 #include "forms/app.h"
 
 namespace kormist {
+
+// A multi-line text: the lines joined by CR LF, with no line break after the last.
+std::string joinLines(std::span<const char* const> lines);
+std::string joinLines(std::initializer_list<const char*> lines);
 
 // The manufacturing stages the user can remove in Process Selection.
 enum class Stage { Prefitting, SurfacePreparation, Cure, FinalInspection, StorageAndService };

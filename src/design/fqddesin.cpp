@@ -109,15 +109,6 @@ constexpr const char* kNotCompletedTitle = "Procedural Instruction";
 constexpr const char* kNotCompleted =
     "The Design session has not been completed yet. Do you want to continue with this session?";
 
-std::string joined(std::span<const char* const> lines) {
-  std::string text;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    if (i > 0) text += "\r\n";
-    text += lines[i];
-  }
-  return text;
-}
-
 }  // namespace
 
 Fqddesin::Fqddesin(App& application) : Form(application, kName, FormKind::Session) {
@@ -232,16 +223,16 @@ Fqddesin::Fqddesin(App& application) : Form(application, kName, FormKind::Sessio
 
 void Fqddesin::load() {
   Text1.setText(kIntroduction);
-  Text7.setText(joined(kRecommendation));
+  Text7.setText(joinLines(kRecommendation));
 }
 
 void Fqddesin::reveal(std::initializer_list<Control*> controls) {
   for (Control* control : controls) control->setVisible(true);
 }
 
-void Fqddesin::Command2_Click() { app().info(joined(kManufacturingCapability)); }
-void Fqddesin::Command3_Click() { app().info(joined(kAppropriateness)); }
-void Fqddesin::Command4_Click() { app().info(joined(kCostEffectiveness)); }
+void Fqddesin::Command2_Click() { app().info(joinLines(kManufacturingCapability)); }
+void Fqddesin::Command3_Click() { app().info(joinLines(kAppropriateness)); }
+void Fqddesin::Command4_Click() { app().info(joinLines(kCostEffectiveness)); }
 
 // The answers act on every click, checking or unchecking; nothing is hidden again.
 void Fqddesin::Check1_Click() { app().info(kAddressRequirements); }
@@ -261,7 +252,7 @@ void Fqddesin::Check3_Click() {
 }
 
 void Fqddesin::Check4_Click() {
-  app().info(joined(kConformChanges));
+  app().info(joinLines(kConformChanges));
   reveal({&Text5, &Check6, &Check5});
 }
 

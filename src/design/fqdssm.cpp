@@ -145,15 +145,6 @@ constexpr const char* kDefineAll =
 
 constexpr const char* kTitle = "Procedural Control";
 
-std::string joined(std::span<const char* const> lines) {
-  std::string text;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    if (i > 0) text += "\r\n";
-    text += lines[i];
-  }
-  return text;
-}
-
 }  // namespace
 
 Fqdssm::Fqdssm(App& application) : Form(application, kName, FormKind::Session) {
@@ -200,8 +191,8 @@ Fqdssm::Fqdssm(App& application) : Form(application, kName, FormKind::Session) {
 }
 
 void Fqdssm::load() {
-  Text1.setText(joined(kIntroduction));
-  Text9.setText(joined(kInformationFile));
+  Text1.setText(joinLines(kIntroduction));
+  Text9.setText(joinLines(kInformationFile));
 }
 
 // The adherends' window is modal: the user comes back here when it closes.

@@ -69,15 +69,6 @@ constexpr std::array<Assessment, 4> kAssessments = {{
     {"dfma", "Design is assessed by: DFMA"},
 }};
 
-std::string joined(std::span<const char* const> lines) {
-  std::string text;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    if (i > 0) text += "\r\n";
-    text += lines[i];
-  }
-  return text;
-}
-
 }  // namespace
 
 Fqdvd::Fqdvd(App& application) : Form(application, kName, FormKind::Session) {
@@ -195,7 +186,7 @@ Fqdvd::Fqdvd(App& application) : Form(application, kName, FormKind::Session) {
 // The assessment line is taken from the Design session once, when this window is
 // created; the last method checked in the order of kAssessments wins.
 void Fqdvd::load() {
-  Text1.setText(joined(kIntroduction));
+  Text1.setText(joinLines(kIntroduction));
   for (const Assessment& method : kAssessments)
     if (isChecked(app(), "Fqddesin", method.box)) Text5.setText(method.line);
 }

@@ -1,5 +1,7 @@
 #include "design/reference_window.h"
 
+#include "app/session.h"
+
 namespace kormist {
 
 using namespace forms;
@@ -23,12 +25,7 @@ Decl ReferenceWindow::textRow(Rect at) {
 Decl ReferenceWindow::closeRow(Rect at) { return {.at = at, .caption = "Close", .isCancel = true, .tab = 1}; }
 
 void ReferenceWindow::load() {
-  std::string text;
-  for (size_t i = 0; i < lines_.size(); ++i) {
-    if (i > 0) text += "\r\n";
-    text += lines_[i];
-  }
-  Text1.setText(text);
+  Text1.setText(joinLines(lines_));
   centreOnScreen();
 }
 

@@ -9,19 +9,6 @@ namespace kormist {
 
 using namespace forms;
 
-std::string joinLines(std::span<const char* const> lines) {
-  std::string out;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    if (i > 0) out += "\r\n";
-    out += lines[i];
-  }
-  return out;
-}
-
-std::string joinLines(std::initializer_list<const char*> lines) {
-  return joinLines(std::span<const char* const>(lines.begin(), lines.size()));
-}
-
 namespace rows {
 
 Decl introduction(Rect at, const Font& font, int tab, bool visible) {

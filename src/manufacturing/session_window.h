@@ -8,15 +8,12 @@
 #include <span>
 #include <string>
 
+#include "app/session.h"
 #include "forms/app.h"
 
 namespace kormist {
 
 // --- Texts ------------------------------------------------------------------------------
-
-// The lines joined by CR LF, with no line break after the last.
-std::string joinLines(std::span<const char* const> lines);
-std::string joinLines(std::initializer_list<const char*> lines);
 
 // --- Rows of a session window's table -----------------------------------------------------
 
