@@ -158,12 +158,12 @@ void openProject(benchmark::State& state, int mib) {
   if (failed(state)) return;
   for (auto _ : state) {
     const std::string bytes = plainRead(bench->platform.path);
-    const ProjectCheck check = readProjectFile(bytes);
+    ProjectCheck check = readProjectFile(bytes);
     if (!check.project) {
       state.SkipWithError(check.problem.c_str());
       return;
     }
-    applyProject(bench->app, *check.project);
+    applyProject(bench->app, std::move(*check.project));
   }
   state.SetBytesProcessed(state.iterations() * fileSize(bench->platform.path));
 }

@@ -21,7 +21,7 @@ const std::vector<ProjectRecord>& projectRecords() {
   return table;
 }
 
-const std::string* KeptTexts::find(int record) const {
+const forms::SharedText* KeptTexts::find(int record) const {
   const auto it = texts_.find(record);
   return it == texts_.end() ? nullptr : &it->second;
 }
@@ -48,7 +48,7 @@ void confirmProjectTexts(forms::App& app, const forms::Form& window) {
   for (const ProjectRecord& record : projectRecords()) {
     if (record.number <= kStageRecords || !forms::sameName(record.window, window.name())) continue;
     if (const forms::Control* control = window.control(record.control))
-      kept->keep(record.number, control->text());
+      kept->keep(record.number, control->sharedText());
   }
 }
 
@@ -59,8 +59,8 @@ std::string composeProject(forms::App& app) {
   for (const ProjectRecord& record : projectRecords()) {
     const forms::Form* form = app.find(record.window);
     const forms::Control* control = form == nullptr ? nullptr : form->control(record.control);
-    const std::string* closed = form == nullptr && kept != nullptr ? kept->find(record.number) : nullptr;
-    const size_t size = control != nullptr ? control->text().size() : closed != nullptr ? closed->size() : 0;
+    const forms::SharedText* closed = form == nullptr && kept != nullptr ? kept->find(record.number) : nullptr;
+    const size_t size = control != nullptr ? control->text().size() : closed != nullptr ? (*closed)->size() : 0;
     room += size + size / 16 + 4;
   }
   std::string out;
@@ -71,11 +71,11 @@ std::string composeProject(forms::App& app) {
       out += encodeRecord({Field::integer(control != nullptr ? control->value() : 1)});
       continue;
     }
-    const std::string* closed = nullptr;
+    const forms::SharedText* closed = nullptr;
     if (kept != nullptr && app.knows(record.window) && app.find(record.window) == nullptr)
       closed = kept->find(record.number);
     if (closed != nullptr) {
-      appendTextRecord(out, *closed);
+      appendTextRecord(out, **closed);
       continue;
     }
     forms::Control* control = controlOf(app, record);
@@ -84,21 +84,23 @@ std::string composeProject(forms::App& app) {
   return out;
 }
 
-std::vector<std::optional<std::string>> projectState(const forms::App& app) {
+ProjectState projectState(const forms::App& app) {
+  static const forms::SharedText kStageValues[] = {forms::shareText("0"), forms::shareText("1")};
   const auto* frame = dynamic_cast<const MdiMain*>(app.find(MdiMain::kName));
-  std::vector<std::optional<std::string>> state;
+  ProjectState state;
+  state.reserve(kProjectRecords);
   for (const ProjectRecord& record : projectRecords()) {
     const bool stage = record.number <= kStageRecords;
     const forms::Form* form = app.find(record.window);
     const forms::Control* control = form == nullptr ? nullptr : form->control(record.control);
-    const std::string* closed = nullptr;
+    const forms::SharedText* closed = nullptr;
     if (!stage && form == nullptr && frame != nullptr) closed = frame->keptTexts.find(record.number);
     if (control != nullptr)
-      state.push_back(stage ? std::to_string(control->value()) : control->text());
+      state.push_back(stage ? kStageValues[control->value() != 0 ? 1 : 0] : control->sharedText());
     else if (closed != nullptr)
       state.push_back(*closed);
     else
-      state.push_back(std::nullopt);
+      state.push_back(nullptr);
   }
   return state;
 }
@@ -147,20 +149,20 @@ ProjectCheck readProject(std::string_view text) { return checkProject(parseRecor
 
 ProjectCheck readProjectFile(std::string_view bytes) { return checkProject(parseFileRecords(bytes)); }
 
-void applyProject(forms::App& app, const ProjectValues& project) {
+void applyProject(forms::App& app, ProjectValues project) {
   for (const ProjectRecord& record : projectRecords()) {
-    const std::string& value = project.values.at(static_cast<size_t>(record.number - 1));
+    std::string& value = project.values.at(static_cast<size_t>(record.number - 1));
     forms::Control* control = controlOf(app, record);
     if (control == nullptr) continue;
     if (record.number <= kStageRecords) {
       control->setValue(value == "1" ? 1 : 0);
       continue;
     }
-    control->setText(value);
+    control->setText(forms::shareText(std::move(value)));
     // Session windows hold their texts for good; the others keep what was read until
     // their own OK confirms something else.
     if (KeptTexts* kept = keptTexts(app); kept != nullptr && !control->form().isChild())
-      kept->keep(record.number, value);
+      kept->keep(record.number, control->sharedText());
   }
 }
 

@@ -31,11 +31,12 @@ const std::vector<ProjectRecord>& projectRecords();
 // confirmed; a window that is open or hidden gives its own texts.
 class KeptTexts {
  public:
-  void keep(int record, const std::string& text) { texts_[record] = text; }
-  const std::string* find(int record) const;
+  // Keeps the text itself, shared with the window that gave it: no copy is made.
+  void keep(int record, forms::SharedText text) { texts_[record] = std::move(text); }
+  const forms::SharedText* find(int record) const;
 
  private:
-  std::map<int, std::string> texts_;
+  std::map<int, forms::SharedText> texts_;
 };
 
 // The window's OK: the project file keeps the texts of its records as they stand now.
@@ -47,9 +48,10 @@ void confirmProjectTexts(forms::App& app, const forms::Form& window);
 std::string composeProject(forms::App& app);
 
 // The values a save would write now, one per record ("0"/"1" for the stage boxes), read
-// without creating any window: a record whose window does not exist and keeps no text
-// holds nothing, meaning whatever a new window gives it.
-std::vector<std::optional<std::string>> projectState(const forms::App& app);
+// without creating any window and without copying a text: a record whose window does
+// not exist and keeps no text holds nothing (null), meaning whatever a new window gives it.
+using ProjectState = std::vector<forms::SharedText>;
+ProjectState projectState(const forms::App& app);
 
 // True when the control is one whose Value or Text the project file stores.
 bool storedInProject(const forms::Control& control);
@@ -68,8 +70,9 @@ ProjectCheck readProject(std::string_view text);
 // The same check on a file's bytes, decoded from the file's code page on the way.
 ProjectCheck readProjectFile(std::string_view bytes);
 
-// Writes the values into their controls, in record order. A stage box that changes runs
-// its click handling. The texts of top-level windows are kept as if confirmed there.
-void applyProject(forms::App& app, const ProjectValues& project);
+// Writes the values into their controls, in record order, taking the texts over rather
+// than copying them. A stage box that changes runs its click handling. The texts of
+// top-level windows are kept as if confirmed there.
+void applyProject(forms::App& app, ProjectValues project);
 
 }  // namespace kormist

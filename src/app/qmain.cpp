@@ -47,8 +47,8 @@ MdiMain::MdiMain(App& application) : Form(application, kName, FormKind::Main) {
       if (!sameName(record.window, window.name())) continue;
       if (const Control* control = window.control(record.control))
         newWindowValues_.try_emplace(record.number, record.number <= kStageRecords
-                                                        ? std::to_string(control->value())
-                                                        : control->text());
+                                                        ? shareText(std::to_string(control->value()))
+                                                        : control->sharedText());
     }
     updateCaption();
   };
@@ -68,15 +68,14 @@ void MdiMain::load() {
   storeRecent(recentProjects());
 }
 
-bool MdiMain::differ(const std::vector<std::optional<std::string>>& a,
-                     const std::vector<std::optional<std::string>>& b) const {
+bool MdiMain::differ(const ProjectState& a, const ProjectState& b) const {
   if (a.size() != b.size()) return true;
+  static const std::string kEmpty;
   for (size_t i = 0; i < a.size(); ++i) {
-    if (a[i] == b[i]) continue;
+    if (a[i] == b[i]) continue;  // the same text, or nothing in both
     const auto it = newWindowValues_.find(static_cast<int>(i) + 1);
-    const std::optional<std::string> fresh =
-        it == newWindowValues_.end() ? std::nullopt : std::optional<std::string>(it->second);
-    if (a[i].value_or(fresh.value_or("")) != b[i].value_or(fresh.value_or(""))) return true;
+    const std::string& fresh = it == newWindowValues_.end() ? kEmpty : *it->second;
+    if ((a[i] ? *a[i] : fresh) != (b[i] ? *b[i] : fresh)) return true;
   }
   return false;
 }
@@ -167,13 +166,13 @@ void MdiMain::openProject(const std::string& path) {
     warn("The project file " + path + " could not be opened: " + file.error + ".");
     return;
   }
-  const ProjectCheck check = readProjectFile(*file.bytes);
+  ProjectCheck check = readProjectFile(*file.bytes);
   if (!check.project) {
     warn("The file " + path + " is not a KORMIST project file: " + check.problem +
          ". Nothing has been changed.");
     return;
   }
-  applyProject(app(), *check.project);
+  applyProject(app(), std::move(*check.project));
   projectInFile(path);
   rememberRecent(path);
 }

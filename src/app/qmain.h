@@ -87,12 +87,11 @@ class MdiMain : public forms::Form {
 
   // Whether two states of the project differ; a record that holds nothing in one of
   // them has the value its window had when it was created.
-  bool differ(const std::vector<std::optional<std::string>>& a,
-              const std::vector<std::optional<std::string>>& b) const;
+  bool differ(const ProjectState& a, const ProjectState& b) const;
 
   std::string projectPath_;
-  std::vector<std::optional<std::string>> savedState_;
-  std::map<int, std::string> newWindowValues_;  // by record number
+  ProjectState savedState_;  // shares the texts; holds no copies
+  std::map<int, forms::SharedText> newWindowValues_;  // by record number
 };
 
 }  // namespace kormist

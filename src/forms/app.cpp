@@ -339,9 +339,9 @@ void App::userType(Control& control, const std::string& chars, bool replace) {
   });
 }
 
-void App::userEdited(Control& control, const std::string& text) {
+void App::userEdited(Control& control, std::string text) {
   if (control.look().discardsTyping) return;
-  control.storeTypedText(text);
+  control.storeTypedText(std::move(text));
   if (onValueChanged) onValueChanged(control);
 }
 

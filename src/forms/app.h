@@ -123,7 +123,7 @@ class App {
   void userActivate(Form& form);
   void userPress(Form& form, Key key);
   // A text edited in the view; stored without echo.
-  void userEdited(Control& control, const std::string& text);
+  void userEdited(Control& control, std::string text);
 
   // Runs work as one event: windows destroyed during it are freed when the outermost
   // event ends, so a handler may destroy its own window.

@@ -21,14 +21,14 @@ std::string toString(Kind kind) {
 }
 
 Control::Control(Form& form, Kind kind, std::string name, int index)
-    : form_(form), kind_(kind), name_(std::move(name)), index_(index) {
+    : form_(form), kind_(kind), name_(std::move(name)), index_(index), text_(shareText({})) {
   form_.add(this);
 }
 
 Control& Control::declare(const Decl& d) {
   decl_ = d;
   caption_ = d.caption;
-  text_ = d.text;
+  text_ = shareText(d.text);
   value_ = d.value;
   visible_ = d.visible;
   enabled_ = d.enabled;
@@ -49,12 +49,25 @@ void Control::setCaption(const std::string& caption) {
 }
 
 void Control::setText(const std::string& text) {
-  if (text == text_) return;
-  text_ = text;
+  if (text == *text_) return;
+  text_ = shareText(text);
   changed(Prop::Text);
 }
 
-void Control::storeTypedText(const std::string& text) { text_ = text; }
+void Control::setText(std::string&& text) {
+  if (text == *text_) return;
+  text_ = shareText(std::move(text));
+  changed(Prop::Text);
+}
+
+void Control::setText(SharedText text) {
+  if (text == nullptr) text = shareText({});
+  if (text == text_ || *text == *text_) return;
+  text_ = std::move(text);
+  changed(Prop::Text);
+}
+
+void Control::storeTypedText(std::string text) { text_ = shareText(std::move(text)); }
 
 void Control::setValue(int value) {
   if (kind_ == Kind::OptionButton) {

@@ -17,6 +17,14 @@ namespace forms {
 class Form;
 class Control;
 
+// A text as a control holds it: shared and never changed in place, so that others (the
+// project's remembered texts, the state it was saved in) can keep the same text without
+// copying it. Setting a control's text puts a new one in its place.
+using SharedText = std::shared_ptr<const std::string>;
+
+// The shared text of a string.
+inline SharedText shareText(std::string text) { return std::make_shared<const std::string>(std::move(text)); }
+
 // One row of a window's control table. The fields follow the columns of the window
 // descriptions: container, position, caption or text, colours, font, then flags.
 // Write them as designated initialisers in this order.
@@ -70,14 +78,18 @@ class Control {
 
   // Run-time properties.
   const std::string& caption() const { return caption_; }
-  const std::string& text() const { return text_; }
+  const std::string& text() const { return *text_; }
+  const SharedText& sharedText() const { return text_; }
   int value() const { return value_; }
   bool checked() const { return value_ != 0; }
   bool visible() const { return visible_; }
   bool enabled() const { return enabled_; }
 
   void setCaption(const std::string& caption);
+  // A text equal to the one there changes nothing and tells no one.
   void setText(const std::string& text);
+  void setText(std::string&& text);
+  void setText(SharedText text);
   // Check box: a different value runs the click handler. Option button: 1 selects it,
   // clears the others of its container and runs its click handler if it was not
   // selected; 0 clears it and runs nothing.
@@ -101,7 +113,7 @@ class Control {
   void runClick();
 
   // Used by the view when the user edits the text: stores it without echoing back.
-  void storeTypedText(const std::string& text);
+  void storeTypedText(std::string text);
 
  private:
   void changed(Prop prop);
@@ -112,7 +124,7 @@ class Control {
   int index_;
   Decl decl_;
   std::string caption_;
-  std::string text_;
+  SharedText text_;  // never null
   int value_ = 0;
   bool visible_ = true;
   bool enabled_ = true;

@@ -45,9 +45,9 @@ std::string encodeQualityData(const QualityValues& values) {
 
 QualityValues readQualityData(std::string_view bytes) {
   QualityValues values;
-  const Parsed back = parseRecords(decodeFileText(bytes));
+  Parsed back = parseFileRecords(bytes);
   for (size_t i = 0; i < values.size() && !back.records.empty() && i < back.records[0].size(); ++i)
-    values[i] = back.records[0][i].value;
+    values[i] = std::move(back.records[0][i].value);
   return values;
 }
 

@@ -166,9 +166,9 @@ QWidget* FormView::build(Control& c) {
                   cursor.setPosition(position);
                   cursor.setPosition(std::min(position + added, document->characterCount() - 1),
                                      QTextCursor::KeepAnchor);
-                  if (const std::optional<std::string> text = applyEdit(
+                  if (std::optional<std::string> text = applyEdit(
                           c.text(), position, removed, cursor.selectedText(), document->characterCount() - 1))
-                    view_.userEdited(c, *text);
+                    view_.userEdited(c, std::move(*text));
                   else
                     edited(c, edit->toPlainText());
                 });

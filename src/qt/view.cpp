@@ -381,8 +381,8 @@ void View::userDblClick(forms::Control& control) {
   if (live() && !blockedByModal(control.form())) app_->userDblClick(control);
 }
 
-void View::userEdited(forms::Control& control, const std::string& text) {
-  if (live()) app_->userEdited(control, text);
+void View::userEdited(forms::Control& control, std::string text) {
+  if (live()) app_->userEdited(control, std::move(text));
 }
 
 void View::userChoose(forms::MenuItem& item) {

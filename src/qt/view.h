@@ -83,7 +83,7 @@ class View : public QObject, public forms::Platform, public forms::Observer {
   // --- What the user did, reported by the windows -------------------------------------
   void userClick(forms::Control& control);
   void userDblClick(forms::Control& control);
-  void userEdited(forms::Control& control, const std::string& text);
+  void userEdited(forms::Control& control, std::string text);
   void userChoose(forms::MenuItem& item);
   void userClose(FormView& view);
   void userPress(FormView& view, forms::Key key);

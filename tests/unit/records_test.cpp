@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "app/codepage.h"
 #include "app/savename.h"
 
@@ -117,6 +119,63 @@ TEST(Records, AFileReadsAsItsDecodedTextDoes) {
     const Parsed whole = parseRecords(decodeFileText(bytes));
     const Parsed file = parseFileRecords(bytes);
     EXPECT_EQ(file.records, whole.records) << bytes;
+    ASSERT_EQ(file.error.has_value(), whole.error.has_value()) << bytes;
+    if (whole.error) {
+      EXPECT_EQ(file.error->record, whole.error->record) << bytes;
+      EXPECT_EQ(file.error->reason, whole.error->reason) << bytes;
+    }
+  }
+}
+
+// The reader takes sixteen bytes at a time, so quotes, line breaks and characters of
+// several bytes are put at every place around those blocks, in texts of every length up
+// to a few blocks, as the program's own text and through both file codings.
+TEST(Records, TextsOfEveryLengthAndMixReadBackExactly) {
+  const std::vector<std::string> pieces = {"a", "b", "\"", "\"\"", "\r\n", ",", "\xC3\xA9", "\xE2\x82\xAC",
+                                           "\xE2\x80\x9C", "\xF0\x9F\x98\x80", "\xCE\xB1", " "};
+  std::mt19937 random(20261222);
+  for (int round = 0; round < 4000; ++round) {
+    Record record;
+    const int fields = 1 + static_cast<int>(random() % 3);
+    bool fits = true;
+    for (int f = 0; f < fields; ++f) {
+      std::string text;
+      const int length = static_cast<int>(random() % 90);
+      while (static_cast<int>(text.size()) < length) {
+        const std::string& piece = pieces[random() % pieces.size()];
+        if (round % 2 == 0 && (piece == "\xF0\x9F\x98\x80" || piece == "\xCE\xB1")) continue;  // fits the code page
+        text += piece;
+      }
+      record.push_back(f == 1 && random() % 4 == 0 ? Field::integer(random() % 1000) : Field::text(text));
+      fits = fits && fitsCodePage(record.back().value);
+    }
+    const std::string written = encodeRecord(record) + encodeRecord({Field::text("next")});
+    const Parsed asText = parseRecords(written);
+    ASSERT_FALSE(asText.error) << written;
+    ASSERT_EQ(asText.records.size(), 2u) << written;
+    EXPECT_EQ(asText.records[0], record) << written;
+
+    const std::string bytes = encodeFileText(written);
+    EXPECT_EQ(bytes.starts_with(kUtf8Bom), !fits) << written;
+    const Parsed asFile = parseFileRecords(bytes);
+    ASSERT_FALSE(asFile.error) << written;
+    EXPECT_EQ(asFile.records, asText.records) << written;
+  }
+}
+
+// Any bytes at all, with and without the mark of a UTF-8 file, read as their decoded text does.
+TEST(Records, AnyBytesReadAsTheirDecodedTextDoes) {
+  const char alphabet[] = {'"', '"', '"', 'x', ',', '\r', '\n', '\x80', '\x9D', '\xE9', '\xC3', '\xA9',
+                           '\xE2', '\x82', '\xAC', '\xF0', '\x9F', '\xED', '\xA0', '\xFF', '1'};
+  std::mt19937 random(7);
+  for (int round = 0; round < 20000; ++round) {
+    std::string bytes = round % 3 == 0 ? std::string(kUtf8Bom) : std::string();
+    bytes += '"';
+    const int length = static_cast<int>(random() % 100);
+    for (int i = 0; i < length; ++i) bytes += alphabet[random() % sizeof alphabet];
+    const Parsed whole = parseRecords(decodeFileText(bytes));
+    const Parsed file = parseFileRecords(bytes);
+    ASSERT_EQ(file.records, whole.records) << bytes;
     ASSERT_EQ(file.error.has_value(), whole.error.has_value()) << bytes;
     if (whole.error) {
       EXPECT_EQ(file.error->record, whole.error->record) << bytes;
