@@ -1,8 +1,10 @@
 #include "qt/program.h"
 
 #include <QApplication>
-#include <QDirIterator>
 #include <QIcon>
+#include <QImage>
+#include <QImageReader>
+#include <QPixmap>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -14,17 +16,16 @@ namespace kormist::view {
 
 namespace {
 
-// The program icon, if the resources carry one.
+// The program icon for the title bars and the task switcher, in the sizes they use. The
+// desktop's menus and launchers take the larger ones from the icon theme (make install).
 QIcon programIcon() {
-  QDirIterator it(QStringLiteral(":/"), QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString path = it.next();
-    const QString name = it.fileName().toLower();
-    if (name.endsWith(QLatin1String(".ico")) || name.startsWith(QLatin1String("icon")) ||
-        name.startsWith(QLatin1String("kormist.")))
-      return QIcon(path);
+  QIcon icon;
+  for (const int size : {16, 24, 32, 48, 64}) {
+    QImageReader reader(QStringLiteral(":/icons/kormist-%1.png").arg(size), "PNG");
+    const QImage image = reader.read();
+    if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
   }
-  return {};
+  return icon;
 }
 
 }  // namespace

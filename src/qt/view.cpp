@@ -472,7 +472,10 @@ std::optional<std::string> View::setting(const std::string& key) const {
 
 void View::setSetting(const std::string& key, const std::string& value) {
   QSettings settings(QStringLiteral("KORMIST"), QStringLiteral("KORMIST"));
-  settings.setValue(QString::fromStdString(key), QString::fromStdString(value));
+  const QString name = QString::fromStdString(key);
+  const QString text = QString::fromStdString(value);
+  if (settings.value(name) == QVariant(text)) return;  // the file is written only for a change
+  settings.setValue(name, text);
 }
 
 }  // namespace kormist::view
