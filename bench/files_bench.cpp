@@ -249,8 +249,8 @@ int main(int argc, char** argv) {
   const std::vector<Work> works = {
       {"Save Project (25 texts)", "SaveProject", saveProject, "project.prj", false, true},
       {"Open Project (25 texts)", "OpenProject", openProject, "project.prj", true, false},
-      {"Plan composed (23 fields, quality.dat written and read)", "ComposePlan", composePlan,
-       kQualityDataFile, true, true},
+      {"Plan composed (23 fields, quality.dat written)", "ComposePlan", composePlan, kQualityDataFile, false,
+       true},
       {"Save AS of the plan", "SaveAs", saveAs, "plan.txt", false, true},
   };
   // Each size runs the work, then its floor on the file the work left behind.

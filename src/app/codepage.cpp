@@ -2,6 +2,7 @@
 
 #include "app/codepage_tables.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -50,6 +51,27 @@ size_t nextChar(std::string_view s, size_t pos, char32_t& c) {
   return 1;
 }
 
+// The code page byte of the character that starts at pos (not ASCII), or -1 when the
+// code page cannot hold it; pos moves past the character. The letters and signs of
+// Western European text (U+00A0 to U+00FF) are read straight from their two bytes.
+int codePageByteAt(std::string_view s, size_t& pos) {
+  const auto lead = static_cast<unsigned char>(s[pos]);
+  if ((lead == 0xC2 || lead == 0xC3) && pos + 1 < s.size()) {
+    const auto tail = static_cast<unsigned char>(s[pos + 1]);
+    if (lead == 0xC3 && (tail & 0xC0) == 0x80) {
+      pos += 2;
+      return tail + 0x40;
+    }
+    if (lead == 0xC2 && tail >= 0xA0 && tail <= 0xBF) {
+      pos += 2;
+      return tail;
+    }
+  }
+  char32_t c = 0;
+  pos += nextChar(s, pos, c);
+  return toByte(c);
+}
+
 // Appends the code page bytes of a UTF-8 text; false, with out left part-way, when a
 // character does not fit.
 bool appendCodePage(std::string& out, std::string_view utf8) {
@@ -62,9 +84,7 @@ bool appendCodePage(std::string& out, std::string_view utf8) {
       pos += run;
       if (pos == n) break;
     }
-    char32_t c = 0;
-    pos += nextChar(utf8, pos, c);
-    const int byte = toByte(c);
+    const int byte = codePageByteAt(utf8, pos);
     if (byte < 0) return false;
     out += static_cast<char>(byte);
   }
@@ -79,9 +99,7 @@ bool fitsCodePage(std::string_view utf8) {
   while (pos < n) {
     pos += asciiRun(utf8, pos);
     if (pos == n) break;
-    char32_t c = 0;
-    pos += nextChar(utf8, pos, c);
-    if (toByte(c) < 0) return false;
+    if (codePageByteAt(utf8, pos) < 0) return false;
   }
   return true;
 }
@@ -95,6 +113,47 @@ std::string encodeFileText(std::string_view utf8) {
   out.append(kUtf8Bom);
   out.append(utf8);
   return out;
+}
+
+FileTextWriter::FileTextWriter(ByteSink& sink, bool utf8) : sink_(sink), utf8_(utf8) {
+  if (utf8_) sink_.put(kUtf8Bom);
+}
+
+FileTextWriter::~FileTextWriter() { flush(); }
+
+void FileTextWriter::flush() {
+  if (buffer_.empty()) return;
+  sink_.put(buffer_);
+  buffer_.clear();
+}
+
+void FileTextWriter::operator()(std::string_view utf8) {
+  if (utf8_) {
+    sink_.put(utf8);
+    return;
+  }
+  // Encoded into a buffer that goes to the sink once it holds a block; a long piece is
+  // cut where a character starts.
+  constexpr size_t kBlock = 1 << 16;
+  while (!utf8.empty()) {
+    size_t cut = std::min(utf8.size(), kBlock);
+    while (cut < utf8.size() && (static_cast<unsigned char>(utf8[cut]) & 0xC0) == 0x80) ++cut;
+    const std::string_view block = utf8.substr(0, cut);
+    const size_t start = buffer_.size();
+    if (!appendCodePage(buffer_, block)) {
+      // Only a caller that skipped fitsCodePage gets here: each character that does not
+      // fit becomes a question mark, and every other one is still written.
+      buffer_.resize(start);
+      for (size_t pos = 0; pos < block.size();) {
+        char32_t c = 0;
+        pos += nextChar(block, pos, c);
+        const int byte = toByte(c);
+        buffer_ += byte < 0 ? '?' : static_cast<char>(byte);
+      }
+    }
+    if (buffer_.size() >= kBlock) flush();
+    utf8.remove_prefix(cut);
+  }
 }
 
 std::string_view fileBody(std::string_view bytes, bool& utf8) {

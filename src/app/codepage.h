@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/files.h"
+
 namespace kormist {
 
 inline constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
@@ -24,5 +26,25 @@ void appendFileText(std::string& out, std::string_view piece, bool utf8);
 
 // True when every character fits Windows-1252.
 bool fitsCodePage(std::string_view utf8);
+
+// A file's text handed over in pieces and written to a sink in the file's coding, which
+// is chosen once for the whole file: Windows-1252 when every piece fits it (ask
+// fitsCodePage of each beforehand), else UTF-8 after the mark. The pieces together give
+// the bytes encodeFileText gives for their whole text.
+class FileTextWriter {
+ public:
+  FileTextWriter(ByteSink& sink, bool utf8);
+  ~FileTextWriter();  // hands the sink what is still held
+  FileTextWriter(const FileTextWriter&) = delete;
+  FileTextWriter& operator=(const FileTextWriter&) = delete;
+  void operator()(std::string_view utf8);
+
+ private:
+  void flush();
+
+  ByteSink& sink_;
+  bool utf8_;
+  std::string buffer_;
+};
 
 }  // namespace kormist

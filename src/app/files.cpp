@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 
 namespace kormist {
 
@@ -63,7 +64,75 @@ FileRead readWholeFile(const std::string& path) {
   return {std::move(bytes), {}};
 }
 
-std::string writeWholeFile(const std::string& path, const std::string& bytes) {
+namespace {
+
+// Hands the pieces to the file in large blocks. The first failure is kept and nothing
+// more is written after it.
+class BlockWriter final : public ByteSink {
+ public:
+  explicit BlockWriter(int fd) : fd_(fd), buffer_(new char[kBlock]) {}
+
+  void put(std::string_view bytes) override {
+    if (error_ != 0) return;
+    if (used_ + bytes.size() <= kBlock) {
+      std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());
+      used_ += bytes.size();
+      return;
+    }
+    flush();
+    if (bytes.size() >= kBlock)
+      writeOut(bytes);  // a large piece goes straight from where it is
+    else
+      put(bytes);
+  }
+
+  // Writes what is left; the first error there was, or 0.
+  int finish() {
+    flush();
+    return error_;
+  }
+
+ private:
+  static constexpr size_t kBlock = 1 << 20;
+
+  void flush() {
+    if (used_ == 0) return;
+    writeOut({buffer_.get(), used_});
+    used_ = 0;
+  }
+
+  void writeOut(std::string_view bytes) {
+    size_t done = 0;
+    while (done < bytes.size() && error_ == 0) {
+      // A full disk takes half of the first block and then no more.
+      size_t room = bytes.size() - done;
+      if (fault == FileFault::DiskFull) {
+        if (diskFullReached_) {
+          error_ = ENOSPC;
+          break;
+        }
+        room = room / 2;
+        diskFullReached_ = true;
+      }
+      const ssize_t put = room == 0 ? 0 : ::write(fd_, bytes.data() + done, room);
+      if (put < 0) {
+        if (errno != EINTR) error_ = errno;
+        continue;
+      }
+      done += static_cast<size_t>(put);
+    }
+  }
+
+  int fd_;
+  std::unique_ptr<char[]> buffer_;
+  size_t used_ = 0;
+  int error_ = 0;
+  bool diskFullReached_ = false;
+};
+
+}  // namespace
+
+std::string writeFileFrom(const std::string& path, const std::function<void(ByteSink&)>& produce) {
   struct stat target {};
   if (::stat(path.c_str(), &target) == 0 && S_ISDIR(target.st_mode)) return reason(EISDIR);
   const size_t slash = path.find_last_of('/');
@@ -78,18 +147,9 @@ std::string writeWholeFile(const std::string& path, const std::string& bytes) {
     ::unlink(temp.c_str());
     return reason(error);
   };
-  // A full disk takes the first half of the bytes and then no more.
-  const size_t room = fault == FileFault::DiskFull ? bytes.size() / 2 : bytes.size();
-  size_t done = 0;
-  while (done < bytes.size()) {
-    if (done >= room) return failWith(ENOSPC);
-    const ssize_t put = ::write(fd, bytes.data() + done, room - done);
-    if (put < 0) {
-      if (errno == EINTR) continue;
-      return failWith(errno);
-    }
-    done += static_cast<size_t>(put);
-  }
+  BlockWriter writer(fd);
+  produce(writer);
+  if (const int error = writer.finish(); error != 0) return failWith(error);
   if (fault == FileFault::DiskFull) return failWith(ENOSPC);
   if (::fsync(fd) != 0) return failWith(errno);
   // Keep the permissions an existing file had; a new one gets the usual ones.
@@ -108,6 +168,10 @@ std::string writeWholeFile(const std::string& path, const std::string& bytes) {
     return reason(e);
   }
   return {};
+}
+
+std::string writeWholeFile(const std::string& path, std::string_view bytes) {
+  return writeFileFrom(path, [bytes](ByteSink& sink) { sink.put(bytes); });
 }
 
 }  // namespace kormist

@@ -3,8 +3,10 @@
 // failed save never damages the file that was there.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace kormist {
 
@@ -18,8 +20,30 @@ struct FileRead {
 
 FileRead readWholeFile(const std::string& path);
 
-// Empty on success, else the system's reason.
-std::string writeWholeFile(const std::string& path, const std::string& bytes);
+// Takes a file's bytes piece by piece, in order.
+class ByteSink {
+ public:
+  virtual void put(std::string_view bytes) = 0;
+
+ protected:
+  ~ByteSink() = default;
+};
+
+// Collects the pieces in memory.
+class StringSink final : public ByteSink {
+ public:
+  void put(std::string_view bytes) override { bytes_.append(bytes); }
+  std::string& bytes() { return bytes_; }
+
+ private:
+  std::string bytes_;
+};
+
+// Writes the bytes that produce hands to its sink, in blocks as they come, so that a
+// large file is never put together whole in memory. Empty on success, else the system's
+// reason.
+std::string writeFileFrom(const std::string& path, const std::function<void(ByteSink&)>& produce);
+std::string writeWholeFile(const std::string& path, std::string_view bytes);
 
 bool fileExists(const std::string& path);
 

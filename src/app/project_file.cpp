@@ -1,5 +1,7 @@
 #include "app/project_file.h"
 
+#include "app/codepage.h"
+#include "app/files.h"
 #include "app/qmain.h"
 #include "app/records.h"
 
@@ -52,36 +54,64 @@ void confirmProjectTexts(forms::App& app, const forms::Form& window) {
   }
 }
 
-std::string composeProject(forms::App& app) {
+std::vector<forms::SharedText> projectFileValues(forms::App& app) {
   const KeptTexts* kept = keptTexts(app);
-  // Room for the texts that are there now, so a large project is put together in one piece.
-  size_t room = 256;
-  for (const ProjectRecord& record : projectRecords()) {
-    const forms::Form* form = app.find(record.window);
-    const forms::Control* control = form == nullptr ? nullptr : form->control(record.control);
-    const forms::SharedText* closed = form == nullptr && kept != nullptr ? kept->find(record.number) : nullptr;
-    const size_t size = control != nullptr ? control->text().size() : closed != nullptr ? (*closed)->size() : 0;
-    room += size + size / 16 + 4;
-  }
-  std::string out;
-  out.reserve(room);
+  static const forms::SharedText kNone = forms::shareText({});
+  std::vector<forms::SharedText> values;
+  values.reserve(kProjectRecords);
   for (const ProjectRecord& record : projectRecords()) {
     if (record.number <= kStageRecords) {
       forms::Control* control = controlOf(app, record);
-      out += encodeRecord({Field::integer(control != nullptr ? control->value() : 1)});
+      values.push_back(forms::shareText(std::to_string(control != nullptr ? control->value() : 1)));
       continue;
     }
     const forms::SharedText* closed = nullptr;
     if (kept != nullptr && app.knows(record.window) && app.find(record.window) == nullptr)
       closed = kept->find(record.number);
     if (closed != nullptr) {
-      appendTextRecord(out, **closed);
+      values.push_back(*closed);
       continue;
     }
     forms::Control* control = controlOf(app, record);
-    appendTextRecord(out, control != nullptr ? std::string_view(control->text()) : std::string_view());
+    values.push_back(control != nullptr ? control->sharedText() : kNone);
   }
+  return values;
+}
+
+namespace {
+
+// The records of the values, handed to put(std::string_view) piece by piece.
+template <typename Put>
+void putProject(const std::vector<forms::SharedText>& values, Put&& put) {
+  for (size_t i = 0; i < values.size(); ++i) {
+    if (static_cast<int>(i) < kStageRecords)
+      put(*values[i]);
+    else
+      putQuoted(*values[i], put);
+    put("\r\n");
+  }
+}
+
+}  // namespace
+
+std::string composeProject(forms::App& app) {
+  const std::vector<forms::SharedText> values = projectFileValues(app);
+  size_t room = 256;
+  for (const forms::SharedText& value : values) room += value->size() + value->size() / 16 + 4;
+  std::string out;
+  out.reserve(room);
+  putProject(values, [&out](std::string_view piece) { out.append(piece); });
   return out;
+}
+
+std::string writeProjectFile(forms::App& app, const std::string& path) {
+  const std::vector<forms::SharedText> values = projectFileValues(app);
+  bool fits = true;
+  for (const forms::SharedText& value : values) fits = fits && fitsCodePage(*value);
+  return writeFileFrom(path, [&](ByteSink& sink) {
+    FileTextWriter writer(sink, !fits);
+    putProject(values, writer);
+  });
 }
 
 ProjectState projectState(const forms::App& app) {

@@ -42,10 +42,19 @@ class KeptTexts {
 // The window's OK: the project file keeps the texts of its records as they stand now.
 void confirmProjectTexts(forms::App& app, const forms::Form& window);
 
-// The file's text (UTF-8; the writer turns it into the file's code page). A record whose
-// window the program does not have is written as an empty text; a record of a closed
-// window takes its kept text, else the window is created hidden to be read.
+// What a save writes, one value per record: "0"/"1" for the stage boxes, then the texts.
+// A record whose window the program does not have is an empty text; a record of a closed
+// window takes its kept text, else the window is created hidden to be read. The texts are
+// shared with their windows, not copied.
+std::vector<forms::SharedText> projectFileValues(forms::App& app);
+
+// The file's text (UTF-8; the writer turns it into the file's code page).
 std::string composeProject(forms::App& app);
+
+// Saves the project to the file at path the way writeFileFrom writes (empty on success,
+// else the system's reason): its bytes are encodeFileText(composeProject(app)), written
+// as they are made.
+std::string writeProjectFile(forms::App& app, const std::string& path);
 
 // The values a save would write now, one per record ("0"/"1" for the stage boxes), read
 // without creating any window and without copying a text: a record whose window does

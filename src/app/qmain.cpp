@@ -238,7 +238,7 @@ bool MdiMain::saveProject() {
                                          .buttons = Buttons::OkCancel,
                                          .icon = Icon::Question}) != Answer::Ok)
     return false;
-  const std::string failure = writeWholeFile(path, encodeFileText(composeProject(app())));
+  const std::string failure = writeProjectFile(app(), path);
   if (!failure.empty()) {
     warn("The project could not be saved as " + path + ": " + failure + ". No file has been changed.");
     return false;

@@ -17,17 +17,7 @@ namespace {
 
 // Appends the field as written, each quote of a text doubled, copying the text in runs.
 void appendQuoted(std::string& out, std::string_view text) {
-  out += '"';
-  size_t pos = 0;
-  for (;;) {
-    const size_t quote = text.find('"', pos);
-    if (quote == std::string_view::npos) break;
-    out.append(text.data() + pos, quote + 1 - pos);
-    out += '"';
-    pos = quote + 1;
-  }
-  out.append(text.data() + pos, text.size() - pos);
-  out += '"';
+  putQuoted(text, [&out](std::string_view piece) { out.append(piece); });
 }
 
 void appendField(std::string& out, const Field& field) {

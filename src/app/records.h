@@ -30,6 +30,20 @@ std::string encodeRecord(const Record& record);
 // give it, without copying the text first.
 void appendTextRecord(std::string& out, std::string_view text);
 
+// Hands a text as a quoted field to put(std::string_view), in pieces: the quotes around
+// it, and each quote inside it doubled.
+template <typename Put>
+void putQuoted(std::string_view text, Put&& put) {
+  put("\"");
+  size_t pos = 0;
+  for (size_t quote; (quote = text.find('"', pos)) != std::string_view::npos; pos = quote + 1) {
+    put(text.substr(pos, quote + 1 - pos));
+    put("\"");
+  }
+  put(text.substr(pos));
+  put("\"");
+}
+
 struct ParseError {
   int record = 0;  // 1-based number of the record where reading failed
   std::string reason;

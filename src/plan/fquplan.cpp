@@ -26,21 +26,62 @@ const std::array<QualityField, kQualityFields>& qualityFields() {
   return table;
 }
 
-QualityValues collectQualityValues(App& app) {
-  QualityValues values;
+QualityTexts collectQualityTexts(App& app) {
+  static const SharedText kEmpty = shareText({});
+  QualityTexts texts;
+  texts.fill(kEmpty);
   for (const QualityField& f : qualityFields()) {
     if (f.window == nullptr) continue;
     Form* form = app.form(f.window);
     Control* control = form == nullptr ? nullptr : form->control(f.control);
-    if (control != nullptr) values[static_cast<size_t>(f.number - 1)] = control->text();
+    if (control != nullptr) texts[static_cast<size_t>(f.number - 1)] = control->sharedText();
   }
+  return texts;
+}
+
+QualityValues collectQualityValues(App& app) {
+  const QualityTexts texts = collectQualityTexts(app);
+  QualityValues values;
+  for (size_t i = 0; i < texts.size(); ++i) values[i] = *texts[i];
   return values;
 }
 
+namespace {
+
+// The file's one record, handed to the writer piece by piece: the fields quoted and
+// separated by commas, then CR LF.
+void putQualityData(const std::array<std::string_view, kQualityFields>& fields, FileTextWriter& writer) {
+  for (size_t i = 0; i < fields.size(); ++i) {
+    if (i > 0) writer(",");
+    putQuoted(fields[i], writer);
+  }
+  writer("\r\n");
+}
+
+template <typename Texts, typename View>
+void writeQuality(ByteSink& sink, const Texts& texts, View view) {
+  std::array<std::string_view, kQualityFields> fields;
+  bool fits = true;
+  for (size_t i = 0; i < fields.size(); ++i) {
+    fields[i] = view(texts[i]);
+    fits = fits && fitsCodePage(fields[i]);
+  }
+  FileTextWriter writer(sink, !fits);
+  putQualityData(fields, writer);
+}
+
+}  // namespace
+
 std::string encodeQualityData(const QualityValues& values) {
-  Record record;
-  for (const std::string& value : values) record.push_back(Field::text(value));
-  return encodeFileText(encodeRecord(record));
+  StringSink sink;
+  writeQuality(sink, values, [](const std::string& value) { return std::string_view(value); });
+  return std::move(sink.bytes());
+}
+
+std::string writeQualityData(const std::string& path, const QualityTexts& texts) {
+  return writeFileFrom(path, [&texts](ByteSink& sink) {
+    writeQuality(sink, texts, [](const SharedText& text) { return std::string_view(*text); });
+  });
 }
 
 QualityValues readQualityData(std::string_view bytes) {
@@ -84,17 +125,15 @@ Fquplan::Fquplan(App& application) : Form(application, kName, FormKind::Plan) {
 
 void Fquplan::warn(const std::string& text) { app().message({.text = text, .icon = Icon::Warning}); }
 
-// Composing the plan. The values go through the quality data file's encoding in memory,
-// so the plan is exactly what reading the file back gives, and an old file left in
-// the folder is never mistaken for this project's.
+// Composing the plan from the texts just written to the quality data file. Every text
+// reads back from that file exactly as it was written, so the plan is what the file
+// holds, and an old file left in the folder is never mistaken for this project's.
 void Fquplan::load() {
-  const std::string bytes = encodeQualityData(collectQualityValues(app()));
-  const std::string failure = writeWholeFile(kQualityDataFile, bytes);
+  const QualityTexts values = collectQualityTexts(app());
+  const std::string failure = writeQualityData(kQualityDataFile, values);
   if (!failure.empty())
     warn(std::string("The quality data file ") + kQualityDataFile + " could not be written in " +
          currentFolder() + ": " + failure + ".");
-
-  const QualityValues values = readQualityData(bytes);
 
   const StageSelection stages{
       .prefitting = stageSelected(app(), Stage::Prefitting),
@@ -124,7 +163,12 @@ std::optional<std::string> Fquplan::chooseSaveName(const char* filter, const cha
 void Fquplan::mnusaveas_Click() {
   const std::optional<std::string> path = chooseSaveName("Text Files (*.txt)| *.txt", "txt");
   if (!path) return;
-  const std::string failure = writeWholeFile(*path, encodeFileText(Text1.text() + "\r\n"));
+  const std::string& plan = Text1.text();
+  const std::string failure = writeFileFrom(*path, [&plan](ByteSink& sink) {
+    FileTextWriter writer(sink, !fitsCodePage(plan));
+    writer(plan);
+    writer("\r\n");
+  });
   if (!failure.empty()) {
     warn("The quality plan could not be saved as " + *path + ": " + failure + ". No file has been changed.");
     return;

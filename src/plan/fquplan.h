@@ -25,11 +25,16 @@ const std::array<QualityField, kQualityFields>& qualityFields();
 
 // The values of the fields, read from their windows (creating them hidden if needed).
 QualityValues collectQualityValues(forms::App& app);
+// The same texts shared with their windows, without copying them.
+QualityTexts collectQualityTexts(forms::App& app);
 
 // The quality data file's bytes for these values, and the values in such bytes: the
 // fields of the file's first record, in order; a field the file lacks is empty.
 std::string encodeQualityData(const QualityValues& values);
 QualityValues readQualityData(std::string_view bytes);
+// Writes the file for these texts the way writeFileFrom does, as the bytes are made:
+// the bytes are encodeQualityData's.
+std::string writeQualityData(const std::string& path, const QualityTexts& texts);
 
 class Fquplan : public forms::Form {
  public:

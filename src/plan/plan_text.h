@@ -5,6 +5,9 @@
 
 #include <array>
 #include <string>
+#include <string_view>
+
+#include "forms/control.h"
 
 namespace kormist {
 
@@ -12,6 +15,8 @@ inline constexpr int kQualityFields = 23;
 
 // Field k of the quality data file is values[k - 1].
 using QualityValues = std::array<std::string, kQualityFields>;
+// The same fields as the windows hold them (never null).
+using QualityTexts = std::array<forms::SharedText, kQualityFields>;
 
 struct StageSelection {
   bool prefitting = true;
@@ -21,6 +26,7 @@ struct StageSelection {
   bool storageAndService = true;
 };
 
+std::string composePlan(const QualityTexts& values, const StageSelection& stages);
 std::string composePlan(const QualityValues& values, const StageSelection& stages);
 
 }  // namespace kormist

@@ -189,6 +189,41 @@ TEST_F(TextsSurvive, TheQualityDataFileGivesBackEveryText) {
   }
 }
 
+// The saves write their files in blocks as the bytes are made: large texts whose
+// characters of two and three bytes fall across every block boundary still give exactly
+// the bytes of the whole text, in the code page or, with one foreign letter, in UTF-8.
+TEST_F(TextsSurvive, LargeTextsAreWrittenAsTheirWholeTextEncodes) {
+  std::string large, plain;  // with quotes, and without: a piece as long as the text
+  while (large.size() < (300u << 10)) large += "caf\xC3\xA9 \"\xE2\x82\xAC\" \r\n";
+  while (plain.size() < (300u << 10)) plain += "caf\xC3\xA9 \xE2\x82\xAC \r\n";
+  for (const bool foreign : {false, true}) {
+    SCOPED_TRACE(foreign ? "UTF-8" : "Windows-1252");
+    Program program;
+    program.control("fqdsr", "performtxt").setText(large);
+    program.control("adhsfn", "Text2").setText(plain.substr(7));
+    program.control("consfn", "ctltxt").setText(plain);
+    program.control("fqpfinsp", "finctl").setText(foreign ? large + "\xCE\xA9" : large);
+    program.platform.paths.push_back("large.prj");
+    program.main().mnusave_Click();
+    ASSERT_TRUE(program.platform.warnings().empty()) << program.platform.warnings()[0].text;
+    const std::string bytes = get("large.prj");
+    EXPECT_TRUE(bytes == encodeFileText(composeProject(program.app)));
+    EXPECT_EQ(bytes.rfind(kUtf8Bom, 0) == 0, foreign);
+
+    program.control("PROCSELN", "Text1").setText(plain);
+    program.control("fqppuss", "servctl").setText(foreign ? "\xCE\xA9" + large : large);
+    program.app.show("fquplan");
+    const QualityValues values = collectQualityValues(program.app);
+    EXPECT_TRUE(get(kQualityDataFile) == encodeQualityData(values));
+    EXPECT_TRUE(readQualityData(get(kQualityDataFile)) == values);
+
+    auto& plan = program.app.form<Fquplan>();
+    program.platform.paths.push_back("plan");
+    plan.mnusaveas_Click();
+    EXPECT_TRUE(get("plan.txt") == encodeFileText(plan.Text1.text() + "\r\n"));
+  }
+}
+
 TEST(Codepage, EveryByteSurvivesAndOnlyForeignTextGetsTheMark) {
   std::string all;
   for (int b = 1; b <= 0xFF; ++b) all += static_cast<char>(b);
