@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -280,7 +281,7 @@ int main(int argc, char** argv) {
   std::printf("|---|---:|---:|---:|---:|---:|---|---|\n");
   bool allMet = true;
   for (const Work& work : works) {
-    std::vector<double> perMiB;
+    std::vector<double> ratios;
     for (const int mib : kSizes) {
       const std::string name = std::string(work.name) + "/" + std::to_string(mib);
       const std::string floor = std::string(work.name) + "Floor/" + std::to_string(mib);
@@ -292,18 +293,20 @@ int main(int argc, char** argv) {
       }
       const double ms = collector.ms[name];
       const double ratio = ms / collector.ms[floor];
-      perMiB.push_back(ms / mib);
+      ratios.push_back(ratio);
       const bool met = ratio <= 3.0;
       allMet = allMet && met;
       std::printf("| %s | %d | %.1f | %.1f | %.2f× | %.2f | ≤ 3× | %s |\n", work.title, mib, ms,
                   collector.ms[floor], ratio, ms / mib, met ? "met" : "missed");
     }
-    // Linear: the time per MiB at 16 MiB stays within 1.5 times that at 1 MiB.
-    if (perMiB.size() == kSizes.size()) {
-      const double growth = perMiB.back() / perMiB.front();
+    // Linear: the ratio to the plain I/O stays flat as the texts grow, that is, the work
+    // grows no faster than reading or writing the same bytes does on this machine. The
+    // largest ratio at 4 or 16 MiB is held against the ratio at 1 MiB.
+    if (ratios.size() == kSizes.size()) {
+      const double growth = std::max(ratios[1], ratios[2]) / ratios[0];
       const bool linear = growth <= 1.5;
       allMet = allMet && linear;
-      std::printf("| %s: linearity | 16 vs 1 | | | | %.2f× per MiB | ≤ 1.5× | %s |\n", work.title, growth,
+      std::printf("| %s: linearity | ratio at 4 and 16 vs 1 | | | %.2f× | | ≤ 1.5× | %s |\n", work.title, growth,
                   linear ? "met" : "missed");
     }
   }

@@ -1,8 +1,11 @@
 #include "app/records.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <memory>
+#include <thread>
+#include <vector>
 
 #include "app/codepage.h"
 #include "app/codepage_tables.h"
@@ -101,52 +104,37 @@ struct FromUtf8File {
   }
 };
 
-// Where a quoted text is decoded before it is copied into a value of its own size: one
-// buffer for the whole file, never cleared (its bytes are only read after being written),
-// so that room set aside for a large text costs nothing until it is used.
-class Scratch {
- public:
-  // Room for at least `bytes` from the start, keeping the first `used` bytes.
-  char* reserve(size_t bytes, size_t used) {
-    if (bytes <= capacity_) return data_.get();
-    const size_t capacity = std::max(bytes, capacity_ * 2);
-    std::unique_ptr<char[]> grown(new char[capacity]);
-    if (used != 0) std::memcpy(grown.get(), data_.get(), used);
-    data_ = std::move(grown);
-    capacity_ = capacity;
-    return data_.get();
-  }
-  size_t capacity() const { return capacity_; }
-
- private:
-  std::unique_ptr<char[]> data_;
-  size_t capacity_ = 0;
-};
-
 // Decodes the quoted text that starts at data[pos] (just after its opening quote) into
 // out and returns the position of its closing quote, or npos when it has none. Sixteen
 // bytes are looked at together: runs with no quote (and, when the coding says so, no
-// byte past ASCII) are copied whole.
+// byte past ASCII) are copied whole. The text is written straight into out, which is
+// first made as long as the text can be: the rest of the data, an eighth more when
+// characters grow (a code page byte past ASCII takes two or three bytes in UTF-8),
+// and longer still when that is not enough.
+// Room for what one step below may write past the text so far.
+constexpr size_t kSlack = 128;
+
+// The room decodeQuoted first makes for a text of so many bytes.
 template <typename Coding>
-size_t decodeQuoted(std::string_view data, size_t pos, Scratch& scratch, std::string& out) {
+size_t roomFor(size_t bytes) {
+  return bytes + (Coding::kHighBytesAreEvents ? bytes / 8 : 0) + kSlack;
+}
+
+template <typename Coding>
+size_t decodeQuoted(std::string_view data, size_t pos, std::string& out) {
   const char* p = data.data() + pos;
   const char* const end = data.data() + data.size();
-  // Room for what one step below may write past the text so far.
-  constexpr size_t kSlack = 128;
-  // The text is at most the rest of the data, an eighth more for characters that grow
-  // (a code page byte past ASCII takes two or three bytes in UTF-8); more is made when
-  // needed.
-  const size_t rest = data.size() - pos;
-  char* start = scratch.reserve(rest + rest / 8 + kSlack, 0);
-  char* o = start;
+  out.clear();
+  out.resize(roomFor<Coding>(data.size() - pos));
+  char* o = out.data();
   const auto room = [&] {
-    if (static_cast<size_t>(start + scratch.capacity() - o) >= kSlack) return;
-    const size_t used = static_cast<size_t>(o - start);
-    start = scratch.reserve(scratch.capacity() * 2, used);
-    o = start + used;
+    if (static_cast<size_t>(out.data() + out.size() - o) >= kSlack) return;
+    const size_t used = static_cast<size_t>(o - out.data());
+    out.resize(out.size() * 2);
+    o = out.data() + used;
   };
   const auto finish = [&](const char* quote) {
-    out.assign(start, static_cast<size_t>(o - start));
+    out.resize(static_cast<size_t>(o - out.data()));
     return static_cast<size_t>(quote - data.data());
   };
 #if defined(__SSE2__)
@@ -204,29 +192,149 @@ size_t decodeQuoted(std::string_view data, size_t pos, Scratch& scratch, std::st
       o += written;
     }
   }
+  out.clear();
   return std::string_view::npos;
 }
+
+// The position of the closing quote of the quoted text that starts at data[pos], or
+// npos: the first quote that is not doubled. Only quotes are looked at, sixteen bytes at
+// a time, so this runs far faster than decoding.
+size_t findClosingQuote(std::string_view data, size_t pos) {
+  const char* p = data.data() + pos;
+  const char* const end = data.data() + data.size();
+#if defined(__SSE2__)
+  const __m128i quote = _mm_set1_epi8('"');
+  unsigned skip = 0;  // the first byte of the block is the second quote of a pair
+  while (end - p >= 17) {
+    unsigned quotes = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), quote)));
+    quotes &= 0xFFFFu << skip;
+    skip = 0;
+    while (quotes != 0) {
+      const auto i = static_cast<unsigned>(__builtin_ctz(quotes));
+      if (p[i + 1] != '"') return static_cast<size_t>(p + i - data.data());
+      if (i == 15) {
+        skip = 1;
+        break;
+      }
+      quotes &= 0xFFFFu << (i + 2);
+    }
+    p += 16;
+  }
+  p += skip;
+#endif
+  for (; p < end; ++p) {
+    if (*p != '"') continue;
+    if (p + 1 == end || p[1] != '"') return static_cast<size_t>(p - data.data());
+    ++p;
+  }
+  return std::string_view::npos;
+}
+
+// The large texts of a file, decoded while the rest of it is still being read: the
+// reader hands each over as soon as it has found its closing quote, and when the file
+// holds megabytes, helper threads decode them meanwhile, each into a value of its own.
+template <typename Coding>
+class LargeTexts {
+ public:
+  // A text of at least this many bytes is a large one.
+  static constexpr size_t kLarge = 64 << 10;
+
+  explicit LargeTexts(std::string_view data) : data_(data), jobs_(data.size() / kLarge + 1) {
+    if (data.size() < (2 << 20)) return;
+    const size_t threads = std::min(std::max(1u, std::thread::hardware_concurrency()), 8u);
+    for (size_t i = 1; i < threads; ++i) helpers_.emplace_back([this] { work(); });
+  }
+  ~LargeTexts() { stop(); }
+  LargeTexts(const LargeTexts&) = delete;
+  LargeTexts& operator=(const LargeTexts&) = delete;
+
+  // The text that starts at data[start] and ends with the quote at data[close] goes to
+  // field `field` of record `record`.
+  void add(size_t record, size_t field, size_t start, size_t close) {
+    Job& job = jobs_[count_];
+    job = {record, field, start, close, {}};
+    // Its room is set aside here, from memory this thread has used before, so that the
+    // helpers make no allocations of their own.
+    job.value.reserve(roomFor<Coding>(close - start));
+    published_.store(++count_, std::memory_order_release);
+  }
+
+  // Waits for every text and puts it into its field; the texts of a record the reader
+  // never finished are dropped.
+  void finish(std::vector<Record>& records) {
+    stop();
+    for (size_t i = 0; i < count_; ++i) {
+      Job& job = jobs_[i];
+      if (job.record < records.size()) records[job.record][job.field].value = std::move(job.value);
+    }
+  }
+
+ private:
+  struct Job {
+    size_t record = 0, field = 0, start = 0, close = 0;
+    std::string value;
+  };
+
+  // Decodes the texts as they are handed over, until the reader is done and none is left.
+  void work() {
+    for (;;) {
+      const size_t i = next_.fetch_add(1);
+      while (i >= published_.load(std::memory_order_acquire)) {
+        if (done_.load(std::memory_order_acquire) && i >= published_.load(std::memory_order_acquire)) return;
+        std::this_thread::yield();
+      }
+      Job& job = jobs_[i];
+      decodeQuoted<Coding>(data_.substr(0, job.close + 1), job.start, job.value);
+    }
+  }
+
+  // The reader is done: this thread decodes what is left along with the helpers.
+  void stop() {
+    if (stopped_) return;
+    stopped_ = true;
+    done_.store(true, std::memory_order_release);
+    work();
+    for (std::thread& helper : helpers_) helper.join();
+  }
+
+  std::string_view data_;
+  std::vector<Job> jobs_;  // never resized: the helpers read it while the reader adds
+  size_t count_ = 0;
+  std::atomic<size_t> published_{0};
+  std::atomic<size_t> next_{0};
+  std::atomic<bool> done_{false};
+  bool stopped_ = false;
+  std::vector<std::thread> helpers_;
+};
 
 // Reads the records of data; quoted texts are decoded by Coding, bare fields through
 // appendBare(value, piece).
 template <typename Coding, typename AppendBare>
 Parsed parse(std::string_view data, AppendBare appendBare) {
   Parsed result;
-  Scratch scratch;
   size_t pos = 0;
   const size_t n = data.size();
-  auto fail = [&](std::string reason) {
+  LargeTexts<Coding> large(data);
+  const auto fail = [&](std::string reason) {
     result.error = ParseError{static_cast<int>(result.records.size()) + 1, std::move(reason)};
-    return result;
+    large.finish(result.records);
+    return std::move(result);
   };
+
   while (pos < n) {
     Record record;
     for (;;) {
       Field field;
       if (pos < n && data[pos] == '"') {
         field.quoted = true;
-        const size_t close = decodeQuoted<Coding>(data, pos + 1, scratch, field.value);
+        const size_t close = findClosingQuote(data, pos + 1);
         if (close == std::string_view::npos) return fail("its quoted text has no closing quote");
+        if (close - pos - 1 >= LargeTexts<Coding>::kLarge) {
+          large.add(result.records.size(), record.size(), pos + 1, close);
+        } else {
+          decodeQuoted<Coding>(data.substr(0, close + 1), pos + 1, field.value);
+        }
         pos = close + 1;
       } else {
         const size_t end = data.find_first_of(",\r\n", pos);
@@ -253,6 +361,7 @@ Parsed parse(std::string_view data, AppendBare appendBare) {
     }
     result.records.push_back(std::move(record));
   }
+  large.finish(result.records);
   return result;
 }
 

@@ -163,6 +163,40 @@ TEST(Records, TextsOfEveryLengthAndMixReadBackExactly) {
   }
 }
 
+// Large texts are found first and decoded afterwards, on several threads when the file
+// holds megabytes of them: each must still land in its own record and field, whole,
+// in both codings, also when a later record is bad.
+TEST(Records, LargeTextsComeBackInTheirPlaces) {
+  const auto textOf = [](size_t bytes, int tag) {
+    const std::string line = "text " + std::to_string(tag) + ": \"caf\xC3\xA9\" \xE2\x82\xAC, \xC2\xB0\r\n";
+    std::string text;
+    while (text.size() < bytes) text += line;
+    return text;
+  };
+  for (const size_t bytes : {size_t{70} << 10, size_t{700} << 10}) {  // one thread, several
+    for (const bool foreign : {false, true}) {
+      SCOPED_TRACE(std::to_string(bytes) + (foreign ? " UTF-8" : " Windows-1252"));
+      std::vector<Record> records = {{Field::integer(1)}};
+      for (int i = 0; i < 6; ++i) {
+        Field large = Field::text(textOf(bytes + i, i) + (foreign && i == 3 ? "\xCE\xA9" : ""));
+        Field small = Field::text("small " + std::to_string(i));
+        records.push_back(i % 2 == 0 ? Record{large, small} : Record{small, large});
+      }
+      std::string written;
+      for (const Record& record : records) written += encodeRecord(record);
+      const Parsed back = parseFileRecords(encodeFileText(written));
+      ASSERT_FALSE(back.error);
+      EXPECT_TRUE(back.records == records);
+
+      // A bad record after them: the records before it come back as they were.
+      const Parsed bad = parseFileRecords(encodeFileText(written + "\"open"));
+      ASSERT_TRUE(bad.error);
+      EXPECT_EQ(bad.error->record, 8);
+      EXPECT_TRUE(bad.records == records);
+    }
+  }
+}
+
 // Any bytes at all, with and without the mark of a UTF-8 file, read as their decoded text does.
 TEST(Records, AnyBytesReadAsTheirDecodedTextDoes) {
   const char alphabet[] = {'"', '"', '"', 'x', ',', '\r', '\n', '\x80', '\x9D', '\xE9', '\xC3', '\xA9',
