@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QPixmap>
 #include <QScreen>
-#include <QStyleFactory>
 #include <QTimer>
 #include <cstdio>
 #include <functional>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "forms/app.h"
+#include "qt/style.h"
 #include "qt/view.h"
 #include "windows.h"
 
@@ -190,7 +190,7 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "usage: kormist-shots OUTPUT_DIR\n");
     return 2;
   }
-  if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"))) QApplication::setStyle(classic);
+  if (QStyle* classic = kormist::view::classicStyle()) QApplication::setStyle(classic);
   QApplication::setQuitOnLastWindowClosed(false);
   const QString folder = QString::fromLocal8Bit(argv[1]);
   QDir().mkpath(folder);

@@ -6,9 +6,9 @@
 #include <QImageReader>
 #include <QPixmap>
 #include <QStyle>
-#include <QStyleFactory>
 
 #include "forms/app.h"
+#include "qt/style.h"
 #include "qt/view.h"
 #include "windows.h"
 
@@ -40,7 +40,7 @@ int runProgram(QApplication& application, int argc, char* argv[],
   for (int i = 1; i < argc; ++i)
     if (QString::fromLocal8Bit(argv[i]).startsWith(QLatin1String("-style"))) styleAsked = true;
   if (!styleAsked)
-    if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"))) QApplication::setStyle(classic);
+    if (QStyle* classic = kormist::view::classicStyle()) QApplication::setStyle(classic);
   QApplication::setQuitOnLastWindowClosed(false);  // the window model ends the program
 
   View view;

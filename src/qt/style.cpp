@@ -1,0 +1,72 @@
+#include "qt/style.h"
+
+#include <QIconEngine>
+#include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <functional>
+#include <optional>
+
+namespace kormist::view {
+
+namespace {
+
+// An icon that asks for the real one the first time it is needed.
+class DeferredIconEngine : public QIconEngine {
+ public:
+  explicit DeferredIconEngine(std::function<QIcon()> make) : make_(std::move(make)) {}
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return icon().pixmap(size, mode, state);
+  }
+  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+    return icon().pixmap(size, scale, mode, state);
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return icon().actualSize(size, mode, state);
+  }
+  QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+    return icon().availableSizes(mode, state);
+  }
+  bool isNull() override { return icon().isNull(); }
+  QString key() const override { return QStringLiteral("KormistDeferredIconEngine"); }
+  QIconEngine* clone() const override {
+    auto* copy = new DeferredIconEngine(make_);
+    copy->icon_ = icon_;
+    return copy;
+  }
+
+ private:
+  const QIcon& icon() {
+    if (!icon_) icon_ = make_();
+    return *icon_;
+  }
+
+  std::function<QIcon()> make_;
+  std::optional<QIcon> icon_;
+};
+
+class ClassicStyle : public QProxyStyle {
+ public:
+  explicit ClassicStyle(QStyle* windows) : QProxyStyle(windows) {}
+
+  QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override {
+    // An option or a widget may not outlive this call: only a plain request waits.
+    if (option != nullptr) return QProxyStyle::standardIcon(icon, option, widget);
+    QPointer<QStyle> base(baseStyle());
+    return QIcon(new DeferredIconEngine([base, icon] { return base ? base->standardIcon(icon) : QIcon(); }));
+  }
+};
+
+}  // namespace
+
+QStyle* classicStyle() {
+  QStyle* windows = QStyleFactory::create(QStringLiteral("Windows"));
+  return windows == nullptr ? nullptr : new ClassicStyle(windows);
+}
+
+}  // namespace kormist::view
