@@ -1,5 +1,6 @@
 #include "qt/convert.h"
 
+#include <QImageReader>
 #include <QRegularExpression>
 #include <cmath>
 
@@ -83,6 +84,12 @@ QFont toQFont(const forms::Font& font) {
   f.setItalic(font.italic);
   f.setUnderline(font.underline);
   return f;
+}
+
+QImage resourcePng(const QString& path) {
+  QImageReader reader(path, "PNG");
+  reader.setAutoDetectImageFormat(false);
+  return reader.read();
 }
 
 void installFontSubstitutions() {

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -33,6 +34,10 @@ int twips(int pixels);
 
 QColor toQColor(const forms::Rgb& rgb);
 QFont toQFont(const forms::Font& font);
+
+// One of the program's own PNG pictures from its resources, or a null image. The format
+// is named and not guessed, so no image plugin is loaded to look at the picture.
+QImage resourcePng(const QString& path);
 
 // Font families the windows name that fontconfig does not map by itself.
 void installFontSubstitutions();

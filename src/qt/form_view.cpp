@@ -312,9 +312,8 @@ void FormView::applyLook(Control& c, QWidget* w) {
       QPixmap pixmap;
       if (!d.picture.empty()) {
         const QString path = QStringLiteral(":/") + QString::fromStdString(d.picture);
-        // The pictures are the program's own PNGs: naming the format spares the search
-        // through every image plugin that guessing it would make.
-        if (!pixmap.load(path, "PNG"))
+        pixmap = QPixmap::fromImage(resourcePng(path));
+        if (pixmap.isNull())
           qWarning("KORMIST: the picture %s of %s is not among the program's resources", qPrintable(path),
                    c.fullName().c_str());
       }

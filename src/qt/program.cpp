@@ -3,11 +3,11 @@
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
-#include <QImageReader>
 #include <QPixmap>
 #include <QStyle>
 
 #include "forms/app.h"
+#include "qt/convert.h"
 #include "qt/style.h"
 #include "qt/view.h"
 #include "windows.h"
@@ -21,8 +21,7 @@ namespace {
 QIcon programIcon() {
   QIcon icon;
   for (const int size : {16, 24, 32, 48, 64}) {
-    QImageReader reader(QStringLiteral(":/icons/kormist-%1.png").arg(size), "PNG");
-    const QImage image = reader.read();
+    const QImage image = resourcePng(QStringLiteral(":/icons/kormist-%1.png").arg(size));
     if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
   }
   return icon;

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
+#include <QWidget>
 #include <functional>
 #include <optional>
 
@@ -54,11 +56,14 @@ class ClassicStyle : public QProxyStyle {
  public:
   explicit ClassicStyle(QStyle* windows) : QProxyStyle(windows) {}
 
+  // The option and the widget may not outlive this call; of them, the classic style's
+  // icons only heed the direction of writing, which is kept.
   QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override {
-    // An option or a widget may not outlive this call: only a plain request waits.
-    if (option != nullptr) return QProxyStyle::standardIcon(icon, option, widget);
     QPointer<QStyle> base(baseStyle());
-    return QIcon(new DeferredIconEngine([base, icon] { return base ? base->standardIcon(icon) : QIcon(); }));
+    QStyleOption kept;
+    if (option != nullptr) kept.direction = option->direction;
+    else if (widget != nullptr) kept.direction = widget->layoutDirection();
+    return QIcon(new DeferredIconEngine([base, icon, kept] { return base ? base->standardIcon(icon, &kept) : QIcon(); }));
   }
 };
 
