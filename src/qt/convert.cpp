@@ -1,5 +1,7 @@
 #include "qt/convert.h"
 
+#include <QFontDatabase>
+#include <QHash>
 #include <QImageReader>
 #include <QRegularExpression>
 #include <cmath>
@@ -73,8 +75,43 @@ int twips(int pixels) { return pixels * forms::kTwipsPerPixel; }
 
 QColor toQColor(const forms::Rgb& rgb) { return QColor(rgb.r, rgb.g, rgb.b); }
 
+namespace {
+
+// The windows' fonts and the metric twins they are drawn in where they are not installed.
+struct Twin {
+  const char* family;
+  const char* twin;
+};
+constexpr Twin kTwins[] = {
+    {"MS Sans Serif", "Liberation Sans"},
+    {"Times New Roman", "Liberation Serif"},
+    {"Courier New", "Liberation Mono"},
+};
+
+// The installed family that draws a window's font: the font itself, else its twin, else
+// the name as it stands (fontconfig then finds the closest font). Asked for a family
+// that is not installed, Qt first sorts every installed font by closeness to the name
+// for fallbacks; asked for an installed one, it goes straight to it.
+QString installedFamily(const std::string& name) {
+  static QHash<QString, QString> known;
+  const QString family = QString::fromStdString(name);
+  if (const auto it = known.constFind(family); it != known.constEnd()) return *it;
+  // The families really installed (hasFamily would also count fontconfig's aliases).
+  static const QStringList installed = QFontDatabase::families();
+  const auto isInstalled = [](const QString& f) { return installed.contains(f, Qt::CaseInsensitive); };
+  QString drawn = family;
+  if (!isInstalled(family))
+    for (const Twin& t : kTwins)
+      if (family.compare(QLatin1String(t.family), Qt::CaseInsensitive) == 0 && isInstalled(QLatin1String(t.twin)))
+        drawn = QLatin1String(t.twin);
+  known.insert(family, drawn);
+  return drawn;
+}
+
+}  // namespace
+
 QFont toQFont(const forms::Font& font) {
-  QFont f(QString::fromStdString(font.family));
+  QFont f(installedFamily(font.family));
   // The windows are laid out in twips at 96 pixels to the inch: sizes in pixels keep
   // the text in proportion to the controls whatever the screen's resolution, and whole
   // pixel glyph widths make the texts wrap where the layout expects them to.
@@ -93,9 +130,8 @@ QImage resourcePng(const QString& path) {
 }
 
 void installFontSubstitutions() {
-  // "Times New Roman" and "Courier New" find their metric twins through fontconfig;
-  // the old bitmap font of the dialogs needs to be named.
-  QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+  // Fonts made elsewhere by family name (the exported documents) find the same twins.
+  for (const Twin& t : kTwins) QFont::insertSubstitution(QLatin1String(t.family), QLatin1String(t.twin));
 }
 
 QStringList nameFilters(const std::string& filter) {

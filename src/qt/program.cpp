@@ -38,8 +38,12 @@ int runProgram(QApplication& application, int argc, char* argv[],
   bool styleAsked = qEnvironmentVariableIsSet("QT_STYLE_OVERRIDE");
   for (int i = 1; i < argc; ++i)
     if (QString::fromLocal8Bit(argv[i]).startsWith(QLatin1String("-style"))) styleAsked = true;
-  if (!styleAsked)
+  if (!styleAsked) {
     if (QStyle* classic = kormist::view::classicStyle()) QApplication::setStyle(classic);
+    // With the classic look go the menus, title bars and message boxes of its day, in the
+    // system font the windows were designed with (MS Sans Serif 8 pt, or its metric twin).
+    QApplication::setFont(toQFont(forms::msSansSerif(8.25)));
+  }
   QApplication::setQuitOnLastWindowClosed(false);  // the window model ends the program
 
   View view;

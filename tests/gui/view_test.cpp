@@ -300,8 +300,10 @@ class ViewTest : public QObject {
     QCOMPARE(caption->palette().color(QPalette::WindowText), QColor(0, 0, 128));
     QCOMPARE(caption->frameShape(), QFrame::Box);
     QCOMPARE(caption->font().pixelSize(), 13);  // 9.75 pt
-    // A control without a font of its own takes the window's.
-    QCOMPARE(view->widget(page.option1)->font().family(), QStringLiteral("MS Sans Serif"));
+    // A control without a font of its own takes the window's (MS Sans Serif, drawn in its
+    // metric twin where it is not installed).
+    QVERIFY(QStringList({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")})
+                .contains(view->widget(page.option1)->font().family()));
     QCOMPARE(view->widget(page.option1)->font().pixelSize(), 11);  // the window font, 8.25 pt
     auto* line = qobject_cast<kormist::view::LineWidget*>(view->widget(page.rule));
     QVERIFY(line != nullptr);
