@@ -5,6 +5,9 @@
 #include <QImageReader>
 #include <QRegularExpression>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
 
 namespace kormist::view {
 
@@ -32,7 +35,23 @@ std::optional<std::string> applyEdit(const std::string& model, int position, int
   size_t start = std::string::npos, end = std::string::npos;
   long long chars = 0;
   const size_t size = model.size();
+  // Eight bytes of plain ASCII (no line break) are eight characters, taken at once.
+  const auto plain = [&model](size_t i) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL, kHigh = 0x8080808080808080ULL;
+    std::uint64_t w;
+    std::memcpy(&w, model.data() + i, 8);
+    const auto hasByte = [](std::uint64_t x) { return ((x - kOnes) & ~x & kHigh) != 0; };
+    return (w & kHigh) == 0 && !hasByte(w ^ (kOnes * '\r')) && !hasByte(w ^ (kOnes * '\n'));
+  };
   for (size_t i = 0; i <= size;) {
+    // Never past the next place to find: the start, then the end of what was replaced.
+    const long long target = start == std::string::npos ? position
+                             : end == std::string::npos ? static_cast<long long>(position) + removed
+                                                        : std::numeric_limits<long long>::max();
+    while (i + 8 <= size && chars + 8 <= target && plain(i)) {
+      i += 8;
+      chars += 8;
+    }
     if (chars == position && start == std::string::npos) start = i;
     if (chars == static_cast<long long>(position) + removed && start != std::string::npos) end = i;
     if (i == size) break;

@@ -452,6 +452,30 @@ class ViewTest : public QObject {
     QCOMPARE(page.notes.text(), std::string("a\r\nbc"));
   }
 
+  // The model's text is walked eight plain bytes at a time to find where an edit goes:
+  // an edit at every place of a text with long plain runs, line breaks and characters
+  // of several bytes gives what the box then holds.
+  void anEditAtEveryPlaceGivesWhatTheBoxHolds() {
+    const std::string model = "Wipe the surface with solvent.\r\nDry it caf\xC3\xA9 for ten minutes \xF0\x9F\x98\x80"
+                              " at room temperature.\r\n\r\nThen check it.";
+    const QString shown = kormist::view::toQt(model);
+    for (int position = 0; position <= shown.size(); ++position)
+      for (const int removed : {0, 1, 3, 9}) {
+        if (position + removed > shown.size()) continue;
+        // Never split the emoji's two units, as the box never does.
+        const auto inside = [&](int at) { return at > 0 && at < shown.size() && shown[at].isLowSurrogate(); };
+        if (inside(position) || inside(position + removed)) continue;
+        for (const QString added : {QString(), QStringLiteral("x"), QStringLiteral("two\nlines")}) {
+          QString after = shown;
+          after.replace(position, removed, added);
+          const std::optional<std::string> edited =
+              kormist::view::applyEdit(model, position, removed, added, static_cast<int>(after.size()));
+          QVERIFY2(edited.has_value(), qPrintable(QStringLiteral("at %1, %2 removed").arg(position).arg(removed)));
+          QCOMPARE(*edited, kormist::view::fromQt(after));
+        }
+      }
+  }
+
   void boxThatDiscardsTypingKeepsItsText() {
     TestPage& page = startPage();
     auto* intro = widgetOf<QPlainTextEdit>(*view, page.intro);
