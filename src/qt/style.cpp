@@ -7,7 +7,10 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QWidget>
+#include <QGuiApplication>
 #include <functional>
+#include <map>
+#include <utility>
 #include <optional>
 
 namespace kormist::view {
@@ -56,15 +59,25 @@ class ClassicStyle : public QProxyStyle {
  public:
   explicit ClassicStyle(QStyle* windows) : QProxyStyle(windows) {}
 
-  // The option and the widget may not outlive this call; of them, the classic style's
-  // icons only heed the direction of writing, which is kept.
+  // Each icon is made once (the title bars ask for theirs whenever they are drawn). The
+  // option and the widget may not outlive this call; of them, the classic style's icons
+  // only heed the direction of writing, which is kept.
   QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override {
+    const Qt::LayoutDirection direction = option != nullptr   ? option->direction
+                                          : widget != nullptr ? widget->layoutDirection()
+                                                              : QGuiApplication::layoutDirection();
+    const auto key = std::make_pair(static_cast<int>(icon), static_cast<int>(direction));
+    if (const auto it = made_.find(key); it != made_.end()) return it->second;
     QPointer<QStyle> base(baseStyle());
     QStyleOption kept;
-    if (option != nullptr) kept.direction = option->direction;
-    else if (widget != nullptr) kept.direction = widget->layoutDirection();
-    return QIcon(new DeferredIconEngine([base, icon, kept] { return base ? base->standardIcon(icon, &kept) : QIcon(); }));
+    kept.direction = direction;
+    QIcon made(new DeferredIconEngine([base, icon, kept] { return base ? base->standardIcon(icon, &kept) : QIcon(); }));
+    made_.emplace(key, made);
+    return made;
   }
+
+ private:
+  mutable std::map<std::pair<int, int>, QIcon> made_;
 };
 
 }  // namespace
