@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstring>
 #include <memory>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -104,22 +105,22 @@ struct FromUtf8File {
   }
 };
 
-// Decodes the quoted text that starts at data[pos] (just after its opening quote) into
-// out and returns the position of its closing quote, or npos when it has none. Sixteen
-// bytes are looked at together: runs with no quote (and, when the coding says so, no
-// byte past ASCII) are copied whole. The text is written straight into out, which is
-// first made as long as the text can be: the rest of the data, an eighth more when
-// characters grow (a code page byte past ASCII takes two or three bytes in UTF-8),
-// and longer still when that is not enough.
-// Room for what one step below may write past the text so far.
+// Room for what one step of decodeQuoted may write past the text so far.
 constexpr size_t kSlack = 128;
 
-// The room decodeQuoted first makes for a text of so many bytes.
+// The room decodeQuoted first makes for a text of so many bytes: as many again, an
+// eighth more when characters grow (a code page byte past ASCII takes two or three
+// bytes in UTF-8), and the slack.
 template <typename Coding>
 size_t roomFor(size_t bytes) {
   return bytes + (Coding::kHighBytesAreEvents ? bytes / 8 : 0) + kSlack;
 }
 
+// Decodes the quoted text that starts at data[pos] (just after its opening quote) into
+// out and returns the position of its closing quote, or npos when it has none. Sixteen
+// bytes are looked at together: runs with no quote (and, when the coding says so, no
+// byte past ASCII) are copied whole. The text is written straight into out, which is
+// first made as long as roomFor the rest of the data, and longer when that is not enough.
 template <typename Coding>
 size_t decodeQuoted(std::string_view data, size_t pos, std::string& out) {
   const char* p = data.data() + pos;
@@ -240,10 +241,15 @@ class LargeTexts {
   // A text of at least this many bytes is a large one.
   static constexpr size_t kLarge = 64 << 10;
 
+  // No file holds more large texts than it has room for, so jobs_ never needs to grow.
   explicit LargeTexts(std::string_view data) : data_(data), jobs_(data.size() / kLarge + 1) {
     if (data.size() < (2 << 20)) return;
     const size_t threads = std::min(std::max(1u, std::thread::hardware_concurrency()), 8u);
-    for (size_t i = 1; i < threads; ++i) helpers_.emplace_back([this] { work(); });
+    try {
+      for (size_t i = 1; i < threads; ++i) helpers_.emplace_back([this] { work(); });
+    } catch (const std::system_error&) {
+      // A system that will not start another thread gets the texts decoded by fewer.
+    }
   }
   ~LargeTexts() { stop(); }
   LargeTexts(const LargeTexts&) = delete;
