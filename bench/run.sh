@@ -102,9 +102,9 @@ mem=$(free -g | awk '/^Mem:/ {print $2}')
   echo "(written and flushed to disk, as every save is) and a plain read of the same bytes; Open"
   echo "Project is measured from its read onwards (decoding, checking, filling the windows) because"
   echo "it refuses files over 16 MiB. A file work is linear when its ratio to the plain I/O stays"
-  echo "flat from 1 MiB to 4 and 16 MiB per text: fresh memory costs this machine about 0.7 ms per MiB"
-  echo "in page faults, so the plain I/O itself grows faster than its bytes once its buffers outgrow"
-  echo "what the allocator keeps, and the time per MiB is shown beside it."
+  echo "flat from 1 MiB to 4 and 16 MiB per text: the page faults of fresh memory make the plain I/O"
+  echo "itself grow faster than its bytes once its buffers outgrow what the allocator keeps, so the"
+  echo "time per MiB is shown beside it but not held to a target."
   echo
   cat "$rows"
   echo

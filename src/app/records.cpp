@@ -58,11 +58,6 @@ std::string encodeRecord(const Record& record) {
   return out;
 }
 
-void appendTextRecord(std::string& out, std::string_view text) {
-  appendQuoted(out, text);
-  out += "\r\n";
-}
-
 namespace {
 
 // How the bytes of a quoted text become the program's text. Each way says which bytes
@@ -108,25 +103,25 @@ struct FromUtf8File {
 // Room for what one step of decodeQuoted may write past the text so far.
 constexpr size_t kSlack = 128;
 
-// The room decodeQuoted first makes for a text of so many bytes: as many again, an
-// eighth more when characters grow (a code page byte past ASCII takes two or three
-// bytes in UTF-8), and the slack.
+// The room decodeQuoted first makes for a text of so many bytes: that many, an eighth
+// more when characters grow (a code page byte past ASCII takes two or three bytes in
+// UTF-8), and the slack.
 template <typename Coding>
-size_t roomFor(size_t bytes) {
+size_t decodedRoom(size_t bytes) {
   return bytes + (Coding::kHighBytesAreEvents ? bytes / 8 : 0) + kSlack;
 }
 
 // Decodes the quoted text that starts at data[pos] (just after its opening quote) into
 // out and returns the position of its closing quote, or npos when it has none. Sixteen
 // bytes are looked at together: runs with no quote (and, when the coding says so, no
-// byte past ASCII) are copied whole. The text is written straight into out, which is
-// first made as long as roomFor the rest of the data, and longer when that is not enough.
+// byte past ASCII) are copied whole. The text is written straight into out, made as
+// long as decodedRoom of the rest of the data first and longer when that is not enough.
 template <typename Coding>
 size_t decodeQuoted(std::string_view data, size_t pos, std::string& out) {
   const char* p = data.data() + pos;
   const char* const end = data.data() + data.size();
   out.clear();
-  out.resize(roomFor<Coding>(data.size() - pos));
+  out.resize(decodedRoom<Coding>(data.size() - pos));
   char* o = out.data();
   const auto room = [&] {
     if (static_cast<size_t>(out.data() + out.size() - o) >= kSlack) return;
@@ -262,7 +257,7 @@ class LargeTexts {
     job = {record, field, start, close, {}};
     // Its room is set aside here, from memory this thread has used before, so that the
     // helpers make no allocations of their own.
-    job.value.reserve(roomFor<Coding>(close - start));
+    job.value.reserve(decodedRoom<Coding>(close - start));
     published_.store(++count_, std::memory_order_release);
   }
 

@@ -26,10 +26,6 @@ using Record = std::vector<Field>;
 std::string encodeField(const Field& field);
 // The fields joined by commas, ended by CR LF.
 std::string encodeRecord(const Record& record);
-// Appends a record of one quoted text to out, as encodeRecord({Field::text(text)}) would
-// give it, without copying the text first.
-void appendTextRecord(std::string& out, std::string_view text);
-
 // Hands a text as a quoted field to put(std::string_view), in pieces: the quotes around
 // it, and each quote inside it doubled.
 template <typename Put>

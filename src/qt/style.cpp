@@ -1,5 +1,6 @@
 #include "qt/style.h"
 
+#include <QGuiApplication>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPointer>
@@ -7,11 +8,10 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QWidget>
-#include <QGuiApplication>
 #include <functional>
 #include <map>
-#include <utility>
 #include <optional>
+#include <utility>
 
 namespace kormist::view {
 
