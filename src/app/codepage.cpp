@@ -115,7 +115,8 @@ std::string encodeFileText(std::string_view utf8) {
   return out;
 }
 
-FileTextWriter::FileTextWriter(ByteSink& sink, bool utf8) : sink_(sink), utf8_(utf8) {
+FileTextWriter::FileTextWriter(ByteSink& sink, std::span<const std::string_view> texts)
+    : sink_(sink), utf8_(!std::all_of(texts.begin(), texts.end(), fitsCodePage)) {
   if (utf8_) sink_.put(kUtf8Bom);
 }
 

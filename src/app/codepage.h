@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <span>
 #include <string_view>
 
 #include "app/files.h"
@@ -27,13 +28,13 @@ void appendFileText(std::string& out, std::string_view piece, bool utf8);
 // True when every character fits Windows-1252.
 bool fitsCodePage(std::string_view utf8);
 
-// A file's text handed over in pieces and written to a sink in the file's coding, which
-// is chosen once for the whole file: Windows-1252 when every piece fits it (ask
-// fitsCodePage of each beforehand), else UTF-8 after the mark. The pieces together give
-// the bytes encodeFileText gives for their whole text.
+// A file's text handed over in pieces and written to a sink in the file's coding, chosen
+// once for the whole file from the texts the file will hold: Windows-1252 when every one
+// of them fits it, else UTF-8 after the mark. The pieces together give the bytes
+// encodeFileText gives for their whole text.
 class FileTextWriter {
  public:
-  FileTextWriter(ByteSink& sink, bool utf8);
+  FileTextWriter(ByteSink& sink, std::span<const std::string_view> texts);
   ~FileTextWriter();  // hands the sink what is still held
   FileTextWriter(const FileTextWriter&) = delete;
   FileTextWriter& operator=(const FileTextWriter&) = delete;

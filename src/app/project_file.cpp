@@ -106,10 +106,10 @@ std::string composeProject(forms::App& app) {
 
 std::string writeProjectFile(forms::App& app, const std::string& path) {
   const std::vector<forms::SharedText> values = projectFileValues(app);
-  bool fits = true;
-  for (const forms::SharedText& value : values) fits = fits && fitsCodePage(*value);
+  std::vector<std::string_view> texts;
+  for (const forms::SharedText& value : values) texts.emplace_back(*value);
   return writeFileFrom(path, [&](ByteSink& sink) {
-    FileTextWriter writer(sink, !fits);
+    FileTextWriter writer(sink, texts);
     putProject(values, writer);
   });
 }

@@ -61,12 +61,8 @@ void putQualityData(const std::array<std::string_view, kQualityFields>& fields, 
 template <typename Texts, typename View>
 void writeQuality(ByteSink& sink, const Texts& texts, View view) {
   std::array<std::string_view, kQualityFields> fields;
-  bool fits = true;
-  for (size_t i = 0; i < fields.size(); ++i) {
-    fields[i] = view(texts[i]);
-    fits = fits && fitsCodePage(fields[i]);
-  }
-  FileTextWriter writer(sink, !fits);
+  for (size_t i = 0; i < fields.size(); ++i) fields[i] = view(texts[i]);
+  FileTextWriter writer(sink, fields);
   putQualityData(fields, writer);
 }
 
@@ -163,9 +159,9 @@ std::optional<std::string> Fquplan::chooseSaveName(const char* filter, const cha
 void Fquplan::mnusaveas_Click() {
   const std::optional<std::string> path = chooseSaveName("Text Files (*.txt)| *.txt", "txt");
   if (!path) return;
-  const std::string& plan = Text1.text();
-  const std::string failure = writeFileFrom(*path, [&plan](ByteSink& sink) {
-    FileTextWriter writer(sink, !fitsCodePage(plan));
+  const std::string_view plan = Text1.text();
+  const std::string failure = writeFileFrom(*path, [plan](ByteSink& sink) {
+    FileTextWriter writer(sink, {&plan, 1});
     writer(plan);
     writer("\r\n");
   });
