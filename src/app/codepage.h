@@ -1,51 +1,42 @@
 // Texts inside the program are UTF-8; the program's files are written in the 8-bit
-// Windows-1252 code page with CR LF line ends. A file whose text holds a character that
-// Windows-1252 cannot hold is written as UTF-8 after a byte-order mark instead, and a
-// file that starts with that mark is read as UTF-8, so nothing typed is ever lost.
+// Windows-1252 code page. A file whose texts hold a character that Windows-1252 cannot
+// hold is written as UTF-8 after a byte-order mark instead, and a file that starts with
+// that mark is read as UTF-8, so nothing typed is ever lost.
 #pragma once
 
-#include <string>
+#include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
-
-#include "app/files.h"
 
 namespace kormist {
 
 inline constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
-// The bytes to write for a file's text.
-std::string encodeFileText(std::string_view utf8);
-// The text of a file's bytes.
-std::string decodeFileText(std::string_view bytes);
-
-// The same decoding in pieces: the bytes after any byte-order mark, and whether they are
-// UTF-8; then the text of each piece appended to out. Pieces cut next to ASCII bytes
-// decode to exactly what the whole body does.
-std::string_view fileBody(std::string_view bytes, bool& utf8);
-void appendFileText(std::string& out, std::string_view piece, bool utf8);
-
-// True when every character fits Windows-1252.
+// True when every character of the text fits Windows-1252.
 bool fitsCodePage(std::string_view utf8);
 
-// A file's text handed over in pieces and written to a sink in the file's coding, chosen
-// once for the whole file from the texts the file will hold: Windows-1252 when every one
-// of them fits it, else UTF-8 after the mark. The pieces together give the bytes
-// encodeFileText gives for their whole text.
-class FileTextWriter {
+// Appends the character that the byte at p stands for in a file of the given coding, as
+// UTF-8, and returns how many bytes it took (at least one). In a UTF-8 file a byte that
+// starts no well-formed character is taken as its Windows-1252 character, so the program
+// only ever holds well-formed text and saves it unchanged.
+size_t appendFileChar(std::string& out, const char* p, const char* end, bool utf8);
+
+// The bytes of a file being made: its texts in Windows-1252 when all the texts it will
+// hold fit that code page, else in UTF-8 after the byte-order mark.
+class FileText {
  public:
-  FileTextWriter(ByteSink& sink, std::span<const std::string_view> texts);
-  ~FileTextWriter();  // hands the sink what is still held
-  FileTextWriter(const FileTextWriter&) = delete;
-  FileTextWriter& operator=(const FileTextWriter&) = delete;
-  void operator()(std::string_view utf8);
+  // `texts` are all the texts the file will hold; `room` is about how many bytes it takes.
+  FileText(std::span<const std::string_view> texts, size_t room);
+
+  bool utf8() const { return utf8_; }
+  // Appends a UTF-8 text in the file's coding.
+  void add(std::string_view utf8);
+  const std::string& bytes() const { return bytes_; }
 
  private:
-  void flush();
-
-  ByteSink& sink_;
-  bool utf8_;
-  std::string buffer_;
+  bool utf8_ = false;
+  std::string bytes_;
 };
 
 }  // namespace kormist

@@ -1,177 +1,207 @@
 #include "app/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
-#include <memory>
 
 namespace kormist {
 
 namespace {
+
 std::string reason(int error) { return std::strerror(error); }
 
 FileFault fault = FileFault::None;
+
+constexpr const char* kNotRegular = "it is not a regular file";
+
+// The folder part of a path with its slash ("" for a bare name), and the name.
+std::string folderOf(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string nameOf(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 }  // namespace
 
 FileFaultGuard::FileFaultGuard(FileFault f) { fault = f; }
 FileFaultGuard::~FileFaultGuard() { fault = FileFault::None; }
+
+std::string tooLargeReason(long long maxBytes) {
+  return "it is larger than " + std::to_string(maxBytes / (1024 * 1024)) + " MiB";
+}
 
 bool fileExists(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0;
 }
 
-FileRead readWholeFile(const std::string& path) {
-  if (fault == FileFault::NoReadPermission) return {std::nullopt, reason(EACCES)};
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return {std::nullopt, reason(errno)};
+FileRead readFile(const std::string& path, long long maxBytes) {
+  const auto failed = [](std::string why) { return FileRead{std::nullopt, std::move(why)}; };
+  if (fault == FileFault::NoReadPermission) return failed(reason(EACCES));
+  // What the path names is looked at before it is opened: opening a FIFO would wait for
+  // a writer, and a device may never end.
   struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return failed(reason(errno));
+  if (S_ISDIR(st.st_mode)) return failed(reason(EISDIR));
+  if (!S_ISREG(st.st_mode)) return failed(kNotRegular);
+  if (st.st_size > maxBytes) return failed(tooLargeReason(maxBytes));
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return failed(reason(errno));
+  // The file opened may have been put there since it was looked at.
+  FileRead read;
   if (::fstat(fd, &st) != 0) {
-    const int e = errno;
-    ::close(fd);
-    return {std::nullopt, reason(e)};
-  }
-  if (S_ISDIR(st.st_mode)) {
-    ::close(fd);
-    return {std::nullopt, reason(EISDIR)};
-  }
-  if (st.st_size > kMaxFileBytes) {
-    ::close(fd);
-    return {std::nullopt, "it is larger than 16 MiB"};
-  }
-  std::string bytes;
-  bytes.reserve(static_cast<size_t>(st.st_size));
-  char buffer[65536];
-  for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      const int e = errno;
-      ::close(fd);
-      return {std::nullopt, reason(e)};
-    }
-    if (got == 0) break;
-    bytes.append(buffer, static_cast<size_t>(got));
-    if (static_cast<long long>(bytes.size()) > kMaxFileBytes) {
-      ::close(fd);
-      return {std::nullopt, "it is larger than 16 MiB"};
+    read.error = reason(errno);
+  } else if (!S_ISREG(st.st_mode)) {
+    read.error = kNotRegular;
+  } else {
+    // One byte more than the file's size shows a file that grows while it is read.
+    std::string bytes(static_cast<size_t>(st.st_size) + 1, '\0');
+    size_t have = 0;
+    for (;;) {
+      if (have == bytes.size()) {
+        if (static_cast<long long>(have) > maxBytes) {
+          read.error = tooLargeReason(maxBytes);
+          break;
+        }
+        bytes.resize(std::min<size_t>(have * 2, static_cast<size_t>(maxBytes) + 1));
+      }
+      const ssize_t got = ::read(fd, bytes.data() + have, bytes.size() - have);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) {
+        read.error = reason(errno);
+        break;
+      }
+      if (got == 0) {
+        bytes.resize(have);
+        read.bytes = std::move(bytes);
+        break;
+      }
+      have += static_cast<size_t>(got);
     }
   }
   ::close(fd);
-  return {std::move(bytes), {}};
+  return read;
 }
 
 namespace {
 
-// Hands the pieces to the file in large blocks. The first failure is kept and nothing
-// more is written after it.
-class BlockWriter final : public ByteSink {
- public:
-  explicit BlockWriter(int fd) : fd_(fd), buffer_(new char[kBlock]) {}
-
-  void put(std::string_view bytes) override {
-    if (error_ != 0) return;
-    if (used_ + bytes.size() <= kBlock) {
-      std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());
-      used_ += bytes.size();
-      return;
-    }
-    flush();
-    if (bytes.size() >= kBlock)
-      writeOut(bytes);  // a large piece goes straight from where it is
-    else
-      put(bytes);
+// The file a path finally names, following symbolic links; 0, or the system's error.
+int followLinks(const std::string& path, std::string& target) {
+  target = path;
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st {};
+    if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return 0;
+    std::string link(static_cast<size_t>(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
+    const ssize_t length = ::readlink(target.c_str(), link.data(), link.size());
+    if (length < 0) return errno;
+    link.resize(static_cast<size_t>(length));
+    target = link.starts_with('/') ? link : folderOf(target) + link;
   }
+  return ELOOP;
+}
 
-  // Writes what is left; the first error there was, or 0.
-  int finish() {
-    flush();
-    return error_;
+// The start of the temporary file's name, ".NAME.", NAME shortened (at a character's
+// start) so that the whole name with its six random letters stays within the limit.
+std::string tempPrefix(const std::string& folder, const std::string& name) {
+  long limit = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+  if (limit <= 0) limit = 255;
+  size_t keep = name.size();
+  const size_t room = static_cast<size_t>(limit) - 8;  // "." before, "." and six letters after
+  if (keep > room) {
+    keep = room;
+    while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
   }
+  return "." + name.substr(0, keep) + ".";
+}
 
- private:
-  static constexpr size_t kBlock = 1 << 20;
-
-  void flush() {
-    if (used_ == 0) return;
-    writeOut({buffer_.get(), used_});
-    used_ = 0;
+// Temporary files of this target that an interrupted save left behind.
+void removeLeftovers(const std::string& folder, const std::string& prefix) {
+  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (dir == nullptr) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (name.size() != prefix.size() + 6 || !name.starts_with(prefix)) continue;
+    bool random = true;
+    for (const char c : name.substr(prefix.size())) random = random && std::isalnum(static_cast<unsigned char>(c));
+    struct stat st {};
+    const std::string path = folder + std::string(name);
+    if (random && ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
   }
+  ::closedir(dir);
+}
 
-  void writeOut(std::string_view bytes) {
-    size_t done = 0;
-    while (done < bytes.size() && error_ == 0) {
-      // A full disk takes half of the first block and then no more.
-      size_t room = bytes.size() - done;
-      if (fault == FileFault::DiskFull) {
-        if (diskFullReached_) {
-          error_ = ENOSPC;
-          break;
-        }
-        room = room / 2;
-        diskFullReached_ = true;
-      }
-      const ssize_t put = room == 0 ? 0 : ::write(fd_, bytes.data() + done, room);
-      if (put < 0) {
-        if (errno != EINTR) error_ = errno;
-        continue;
-      }
-      done += static_cast<size_t>(put);
-    }
+// Writes every byte; 0, or the system's error. A full disk takes half and no more.
+int writeAll(int fd, std::string_view bytes) {
+  size_t done = 0;
+  size_t room = fault == FileFault::DiskFull ? bytes.size() / 2 : bytes.size();
+  while (done < room) {
+    const ssize_t put = ::write(fd, bytes.data() + done, room - done);
+    if (put < 0 && errno == EINTR) continue;
+    if (put < 0) return errno;
+    done += static_cast<size_t>(put);
   }
-
-  int fd_;
-  std::unique_ptr<char[]> buffer_;
-  size_t used_ = 0;
-  int error_ = 0;
-  bool diskFullReached_ = false;
-};
+  return fault == FileFault::DiskFull ? ENOSPC : 0;
+}
 
 }  // namespace
 
-std::string writeFileFrom(const std::string& path, const std::function<void(ByteSink&)>& produce) {
-  struct stat target {};
-  if (::stat(path.c_str(), &target) == 0 && S_ISDIR(target.st_mode)) return reason(EISDIR);
-  const size_t slash = path.find_last_of('/');
-  const std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
-  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  std::string temp = (slash == std::string::npos ? std::string() : folder) + "." + name + ".XXXXXX";
+std::string saveFile(const std::string& path, std::string_view bytes) {
+  // Past a file-size limit (ulimit -f) a write fails with "File too large" instead of
+  // the signal ending the program.
+  static const bool sizeSignalIgnored = std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
+  (void)sizeSignalIgnored;
+
+  std::string target;
+  if (const int error = followLinks(path, target); error != 0) return reason(error);
+  struct stat st {};
+  const bool exists = ::stat(target.c_str(), &st) == 0;
+  if (exists && S_ISDIR(st.st_mode)) return reason(EISDIR);
+  if (exists && ((st.st_mode & 0222) == 0 || (::access(target.c_str(), W_OK) != 0 && errno == EACCES)))
+    return "the file is read-only";
+  mode_t mode = 0;
+  if (exists) {
+    mode = st.st_mode & 07777;
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+  }
+
+  const std::string folder = folderOf(target);
+  const std::string prefix = tempPrefix(folder, nameOf(target));
   if (fault == FileFault::ReadOnlyFolder) return reason(EROFS);
+  std::string temp = folder + prefix + "XXXXXX";
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) return reason(errno);
-  auto failWith = [&](int error) {
-    ::close(fd);
+  int error = writeAll(fd, bytes);
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  if (error == 0 && ::fchmod(fd, mode) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && ::rename(temp.c_str(), target.c_str()) != 0) error = errno;
+  if (error != 0) {
     ::unlink(temp.c_str());
     return reason(error);
-  };
-  BlockWriter writer(fd);
-  produce(writer);
-  if (const int error = writer.finish(); error != 0) return failWith(error);
-  if (fault == FileFault::DiskFull) return failWith(ENOSPC);
-  if (::fsync(fd) != 0) return failWith(errno);
-  // Keep the permissions an existing file had; a new one gets the usual ones.
-  const mode_t mode = ::stat(path.c_str(), &target) == 0 ? (target.st_mode & 07777) : 0644;
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  if (::fchmod(fd, mode & ~(mode == 0644 ? mask : 0)) != 0) return failWith(errno);
-  if (::close(fd) != 0) {
-    const int e = errno;
-    ::unlink(temp.c_str());
-    return reason(e);
   }
-  if (::rename(temp.c_str(), path.c_str()) != 0) {
-    const int e = errno;
-    ::unlink(temp.c_str());
-    return reason(e);
+  // The rename itself reaches the disk with the folder. The file is saved by now, so a
+  // folder that cannot be flushed changes nothing that could be reported.
+  if (const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
   }
+  removeLeftovers(folder, prefix);
   return {};
-}
-
-std::string writeWholeFile(const std::string& path, std::string_view bytes) {
-  return writeFileFrom(path, [bytes](ByteSink& sink) { sink.put(bytes); });
 }
 
 }  // namespace kormist

@@ -1,51 +1,36 @@
-// Reading and writing the program's files whole. A write goes to a temporary file in
-// the target's folder that replaces the target only once every byte is on disk, so a
-// failed save never damages the file that was there.
+// Reading and writing the program's files whole. A save goes to a temporary file in the
+// target's folder that replaces the target only once every byte is on disk, so a failed
+// save never damages the file that was there.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace kormist {
 
-// Files larger than this are refused before they are read.
-inline constexpr long long kMaxFileBytes = 16LL * 1024 * 1024;
-
 struct FileRead {
   std::optional<std::string> bytes;
-  std::string error;  // the system's reason when bytes is empty
+  std::string error;  // why the file was not read, when bytes is empty
 };
 
-FileRead readWholeFile(const std::string& path);
+// Reads a regular file whole. A folder, a file that is not a regular file (a FIFO, a
+// device, a socket) and a file larger than maxBytes are refused before anything is read,
+// and opening never waits for a writer.
+FileRead readFile(const std::string& path, long long maxBytes);
 
-// Takes a file's bytes piece by piece, in order.
-class ByteSink {
- public:
-  virtual void put(std::string_view bytes) = 0;
-
- protected:
-  ~ByteSink() = default;
-};
-
-// Collects the pieces in memory.
-class StringSink final : public ByteSink {
- public:
-  void put(std::string_view bytes) override { bytes_.append(bytes); }
-  std::string& bytes() { return bytes_; }
-
- private:
-  std::string bytes_;
-};
-
-// Writes the bytes that produce hands to its sink, in blocks as they come, so that a
-// large file is never put together whole in memory. Empty on success, else the system's
-// reason.
-std::string writeFileFrom(const std::string& path, const std::function<void(ByteSink&)>& produce);
-std::string writeWholeFile(const std::string& path, std::string_view bytes);
+// Replaces the file at path with the bytes; empty on success, else why nothing was
+// changed. A symbolic link is written through: its target is replaced and the link kept.
+// An existing file keeps its permission bits; a file without write permission is refused.
+// The temporary file is `.NAME.XXXXXX` beside the target (NAME shortened when the name
+// would pass the system's limit), and a leftover one of an earlier, interrupted save of
+// the same file is removed once this save has succeeded.
+std::string saveFile(const std::string& path, std::string_view bytes);
 
 bool fileExists(const std::string& path);
+
+// "it is larger than 64 MiB": why a file over the limit is refused.
+std::string tooLargeReason(long long maxBytes);
 
 // A fault the file calls act out in place of the system's own answer, so that tests can
 // show what a save does on a full disk or in a read-only folder, and what opening does

@@ -2,7 +2,7 @@
 // plan and the About window, and which saves and opens the project file.
 #pragma once
 
-#include "app/project_file.h"
+#include "app/project.h"
 #include "forms/app.h"
 #include "forms/common_dialog.h"
 
@@ -12,7 +12,6 @@ class MdiMain : public forms::Form {
  public:
   static constexpr const char* kName = "mdiMain";
   explicit MdiMain(forms::App& app);
-  ~MdiMain() override;
 
   // A hidden strip along the top edge that only carries the file dialog.
   forms::Panel Panel3D1{*this, "Panel3D1"};
@@ -48,8 +47,8 @@ class MdiMain : public forms::Form {
   forms::MenuItem Help{*this, "Help", "&Help"};
   forms::MenuItem qusys{Help, "qusys", "&About KORMIST"};
 
-  // The project texts of the windows that close themselves, kept between saves.
-  KeptTexts keptTexts;
+  // The project file's lifecycle; the File menu runs its commands.
+  Project project{app(), CMDialog1};
 
   void load() override;
   void closedByUser() override;
@@ -58,40 +57,11 @@ class MdiMain : public forms::Form {
   void mnusave_Click();
   void mnuext_Click();
   void plnfrmt_Click();
-
   // A recent project chosen from the File menu.
   void mnuRecent_Click(int index);
-  // The recent project files, most recent first, as the user's settings keep them.
-  std::vector<std::string> recentProjects() const;
-
-  // The project file last opened or saved; empty before the first.
-  const std::string& projectPath() const { return projectPath_; }
-  // A value the project file stores differs from the last Open Project or Save Project
-  // (or from a new program's, before either).
-  bool projectChanged() const;
-  // Before the project is left behind: a changed project asks whether to save it. True
-  // when the program may go on (saved, or the user chose not to save).
-  bool saveChangesFirst();
 
  private:
-  void prepareDialog();
-  void warn(const std::string& text);
-  // Save Project; true once the file is written.
-  bool saveProject();
-  // The project as it stands is the one in the file at this path.
-  void projectInFile(const std::string& path);
-  void updateCaption();
-  void openProject(const std::string& path);
-  void rememberRecent(const std::string& path);
-  void storeRecent(const std::vector<std::string>& paths);
-
-  // Whether two states of the project differ; a record that holds nothing in one of
-  // them has the value its window had when it was created.
-  bool differ(const ProjectState& a, const ProjectState& b) const;
-
-  std::string projectPath_;
-  ProjectState savedState_;  // shares the texts; holds no copies
-  std::map<int, forms::SharedText> newWindowValues_;  // by record number
+  void showRecent(const std::vector<std::string>& paths);
 };
 
 }  // namespace kormist

@@ -4,16 +4,18 @@
 // every record ends with CR LF. A quoted text may run over several lines.
 #pragma once
 
-#include <optional>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "app/codepage.h"
 
 namespace kormist {
 
 struct Field {
   bool quoted = false;
-  std::string value;  // digits for an integer, the text itself for a quoted field
+  std::string value;  // the bare characters, or the quoted text itself
 
   static Field integer(long long n) { return {false, std::to_string(n)}; }
   static Field text(std::string t) { return {true, std::move(t)}; }
@@ -22,40 +24,41 @@ struct Field {
 
 using Record = std::vector<Field>;
 
-// The field as written: "text" with each " doubled, or the bare digits.
-std::string encodeField(const Field& field);
-// The fields joined by commas, ended by CR LF.
-std::string encodeRecord(const Record& record);
-// Hands a text as a quoted field to put(std::string_view), in pieces: the quotes around
-// it, and each quote inside it doubled.
-template <typename Put>
-void putQuoted(std::string_view text, Put&& put) {
-  put("\"");
-  size_t pos = 0;
-  for (size_t quote; (quote = text.find('"', pos)) != std::string_view::npos; pos = quote + 1) {
-    put(text.substr(pos, quote + 1 - pos));
-    put("\"");
-  }
-  put(text.substr(pos));
-  put("\"");
-}
+// Appends a text as a quoted field to a file being made.
+void addQuotedField(FileText& file, std::string_view text);
 
-struct ParseError {
-  int record = 0;  // 1-based number of the record where reading failed
-  std::string reason;
+// Reads a file's records one after the other, straight from its bytes: Windows-1252,
+// or UTF-8 when the file starts with a byte-order mark. A record ends with CR LF (a
+// lone LF is taken as well, and the last record may lack its line end); inside quotes
+// line breaks are part of the text. Reading stops for good at the first fault, so a
+// caller that stops at the first record it cannot use reads no further than that.
+class RecordReader {
+ public:
+  explicit RecordReader(std::string_view bytes);
+
+  enum class Result {
+    Record,         // a whole record was read
+    End,            // there are no more bytes
+    TooManyFields,  // the record has more fields than allowed; the first ones were read
+    Fault,          // the bytes are not records: fault() says why
+  };
+  // Reads the next record into `record`, taking at most maxFields of its fields.
+  Result next(Record& record, size_t maxFields);
+  // The number of the record read last or being read, from 1.
+  int recordNumber() const { return number_; }
+  const std::string& fault() const { return fault_; }
+
+ private:
+  bool readQuoted(std::string& value);
+  bool readBare(std::string& value);
+  bool fail(std::string reason);  // stops reading; false
+
+  const char* p_;
+  const char* end_;
+  bool utf8_;
+  int number_ = 0;
+  bool stopped_ = false;
+  std::string fault_;
 };
-
-struct Parsed {
-  std::vector<Record> records;
-  std::optional<ParseError> error;
-};
-
-// Reads every record of a file's text. A record ends with CR LF (a lone LF is taken
-// as well, and the last record may lack its line end); inside quotes line breaks are
-// part of the text.
-Parsed parseRecords(std::string_view data);
-// The records of a file's bytes in its code page, the same as
-// parseRecords(decodeFileText(bytes)) gives, decoded straight into each value.
-Parsed parseFileRecords(std::string_view bytes);
 
 }  // namespace kormist

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "app/project_file.h"
 #include "app/session.h"
 #include "design/material_window.h"
 
@@ -121,7 +120,7 @@ void Adhsfn::Command1_Click() {
     app().hide(*this);
   }
   writeMaterialText(app(), "Text4", composed());
-  confirmProjectTexts(app(), *this);
+  app().confirmTexts(*this);
   app().hide(*this);
 }
 

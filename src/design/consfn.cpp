@@ -1,6 +1,5 @@
 #include "design/consfn.h"
 
-#include "app/project_file.h"
 #include "design/material_window.h"
 
 namespace kormist {
@@ -47,7 +46,7 @@ void Consfn::activated() { namtxt.setFocus(); }
 // empty line and the control text; the window closes and forgets what was typed.
 void Consfn::Command1_Click() {
   writeMaterialText(app(), "Text3", namtxt.text() + "\r\n\r\n" + ctltxt.text());
-  confirmProjectTexts(app(), *this);
+  app().confirmTexts(*this);
   app().destroy(*this);
 }
 

@@ -1,6 +1,5 @@
 #include "design/matsfn.h"
 
-#include "app/project_file.h"
 #include "design/material_window.h"
 
 namespace kormist {
@@ -48,7 +47,7 @@ void MatSfn::activated() { namtxt.setFocus(); }
 // the control text; the window closes and forgets what was typed.
 void MatSfn::Command1_Click() {
   writeMaterialText(app(), "Text2", namtxt.text() + "\r\n\r\n" + ctltxt.text());
-  confirmProjectTexts(app(), *this);
+  app().confirmTexts(*this);
   app().destroy(*this);
 }
 

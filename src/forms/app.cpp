@@ -84,7 +84,7 @@ Form& App::create(const std::string& key) {
   forms_[key] = std::move(made);
   creation_.push_back(&form);
   dispatch([&form] { form.load(); });
-  if (onCreated) onCreated(form);
+  if (watcher_) watcher_->windowCreated(form);
   return form;
 }
 
@@ -255,7 +255,11 @@ void App::setFocus(Control& control) {
 
 void App::notify(Control& control, Prop prop) {
   if (observer_) observer_->controlChanged(control, prop);
-  if (onValueChanged && (prop == Prop::Text || prop == Prop::Value)) onValueChanged(control);
+  if (watcher_ && (prop == Prop::Text || prop == Prop::Value)) watcher_->valueChanged(control);
+}
+
+void App::confirmTexts(Form& form) {
+  if (watcher_) watcher_->textsConfirmed(form);
 }
 
 void App::notify(MenuItem& item) {
@@ -342,7 +346,7 @@ void App::userType(Control& control, const std::string& chars, bool replace) {
 void App::userEdited(Control& control, std::string text) {
   if (control.look().discardsTyping) return;
   control.storeTypedText(std::move(text));
-  if (onValueChanged) onValueChanged(control);
+  if (watcher_) watcher_->valueChanged(control);
 }
 
 void App::userChoose(MenuItem& item) {

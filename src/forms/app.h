@@ -38,6 +38,20 @@ class Observer {
 
 enum class Key { Enter, Esc };
 
+// What a document kept beside the windows needs to hear of them: the project records
+// each window's first values, notices every change of a value it stores, and keeps the
+// texts a window's OK confirmed for when that window is closed.
+class WindowWatcher {
+ public:
+  virtual void windowCreated(Form&) {}  // once its load handler has run
+  // A control's Text or Value changed, by the program or by the user's typing.
+  virtual void valueChanged(Control&) {}
+  virtual void textsConfirmed(Form&) {}
+
+ protected:
+  ~WindowWatcher() = default;
+};
+
 class App {
  public:
   using Factory = std::function<std::unique_ptr<Form>(App&)>;
@@ -129,11 +143,10 @@ class App {
   // event ends, so a handler may destroy its own window.
   void dispatch(const std::function<void()>& work);
 
-  // Heard by the program itself whenever a control's Text or Value changes, by the
-  // program or by the user's typing in the view (the project's change tracking).
-  std::function<void(Control&)> onValueChanged;
-  // Heard once a window has been created and its load handler has run.
-  std::function<void(Form&)> onCreated;
+  // The document kept beside the windows (the project) that hears what happens to them.
+  void setWatcher(WindowWatcher* watcher) { watcher_ = watcher; }
+  // A window's OK accepted the texts it shows; the watcher keeps them.
+  void confirmTexts(Form& form);
 
   // Used by controls and menus to tell the view.
   void notify(Control& control, Prop prop);
@@ -148,6 +161,7 @@ class App {
 
   Platform& platform_;
   Observer* observer_ = nullptr;
+  WindowWatcher* watcher_ = nullptr;
   std::map<std::string, Factory> factories_;  // by lower-case name
   std::map<std::string, std::unique_ptr<Form>> forms_;
   std::vector<std::unique_ptr<Form>> graveyard_;

@@ -21,14 +21,14 @@ std::string toString(Kind kind) {
 }
 
 Control::Control(Form& form, Kind kind, std::string name, int index)
-    : form_(form), kind_(kind), name_(std::move(name)), index_(index), text_(shareText({})) {
+    : form_(form), kind_(kind), name_(std::move(name)), index_(index) {
   form_.add(this);
 }
 
 Control& Control::declare(const Decl& d) {
   decl_ = d;
   caption_ = d.caption;
-  text_ = shareText(d.text);
+  text_ = d.text;
   value_ = d.value;
   visible_ = d.visible;
   enabled_ = d.enabled;
@@ -48,26 +48,13 @@ void Control::setCaption(const std::string& caption) {
   changed(Prop::Caption);
 }
 
-void Control::setText(const std::string& text) {
-  if (text == *text_) return;
-  text_ = shareText(text);
-  changed(Prop::Text);
-}
-
-void Control::setText(std::string&& text) {
-  if (text == *text_) return;
-  text_ = shareText(std::move(text));
-  changed(Prop::Text);
-}
-
-void Control::setText(SharedText text) {
-  if (text == nullptr) text = shareText({});
-  if (text == text_ || *text == *text_) return;
+void Control::setText(std::string text) {
+  if (text == text_) return;
   text_ = std::move(text);
   changed(Prop::Text);
 }
 
-void Control::storeTypedText(std::string text) { text_ = shareText(std::move(text)); }
+void Control::storeTypedText(std::string text) { text_ = std::move(text); }
 
 void Control::setValue(int value) {
   if (kind_ == Kind::OptionButton) {

@@ -17,14 +17,6 @@ namespace forms {
 class Form;
 class Control;
 
-// A text as a control holds it: shared and never changed in place, so that others (the
-// project's remembered texts, the state it was saved in) can keep the same text without
-// copying it. Setting a control's text puts a new one in its place.
-using SharedText = std::shared_ptr<const std::string>;
-
-// The shared text of a string.
-inline SharedText shareText(std::string text) { return std::make_shared<const std::string>(std::move(text)); }
-
 // One row of a window's control table. The fields follow the columns of the window
 // descriptions: container, position, caption or text, colours, font, then flags.
 // Write them as designated initialisers in this order.
@@ -78,8 +70,7 @@ class Control {
 
   // Run-time properties.
   const std::string& caption() const { return caption_; }
-  const std::string& text() const { return *text_; }
-  const SharedText& sharedText() const { return text_; }
+  const std::string& text() const { return text_; }
   int value() const { return value_; }
   bool checked() const { return value_ != 0; }
   bool visible() const { return visible_; }
@@ -87,9 +78,7 @@ class Control {
 
   void setCaption(const std::string& caption);
   // A text equal to the one there changes nothing and tells no one.
-  void setText(const std::string& text);
-  void setText(std::string&& text);
-  void setText(SharedText text);
+  void setText(std::string text);
   // Check box: a different value runs the click handler. Option button: 1 selects it,
   // clears the others of its container and runs its click handler if it was not
   // selected; 0 clears it and runs nothing.
@@ -124,7 +113,7 @@ class Control {
   int index_;
   Decl decl_;
   std::string caption_;
-  SharedText text_;  // never null
+  std::string text_;
   int value_ = 0;
   bool visible_ = true;
   bool enabled_ = true;

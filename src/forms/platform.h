@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "forms/types.h"
 
@@ -79,14 +80,16 @@ class Platform {
   // Screen size in twips.
   virtual Size screenSize() const = 0;
 
-  // The user's settings, kept between runs of the program: a text under a key, nothing
-  // for a key never set. The Qt view keeps them in QSettings; by default they live in
-  // memory for as long as the platform does.
-  virtual std::optional<std::string> setting(const std::string& key) const {
+  // The user's settings, kept between runs of the program: a list of texts under a key,
+  // empty for a key never set. The Qt view keeps them in QSettings; by default they live
+  // in memory for as long as the platform does.
+  virtual std::vector<std::string> settingList(const std::string& key) const {
     const auto it = settings_.find(key);
-    return it == settings_.end() ? std::nullopt : std::optional<std::string>(it->second);
+    return it == settings_.end() ? std::vector<std::string>() : it->second;
   }
-  virtual void setSetting(const std::string& key, const std::string& value) { settings_[key] = value; }
+  virtual void setSettingList(const std::string& key, const std::vector<std::string>& values) {
+    settings_[key] = values;
+  }
 
   // Writes the document to path in the format: empty when written, otherwise why it was
   // not. A desktop without document writers reports that.
@@ -100,7 +103,7 @@ class Platform {
   }
 
  private:
-  std::map<std::string, std::string> settings_;
+  std::map<std::string, std::vector<std::string>> settings_;
 };
 
 }  // namespace forms

@@ -1,6 +1,5 @@
 #include "manufacturing/control_window.h"
 
-#include "app/project_file.h"
 
 namespace kormist {
 
@@ -26,7 +25,7 @@ void ControlWindow::cmdok_Click() {
   }
   deliver();
   // What OK accepted is what Save Project writes while the window is closed.
-  confirmProjectTexts(app(), *this);
+  app().confirmTexts(*this);
   app().destroy(*this);
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/codepage.h"
 #include "app/files.h"
+#include "app/procseln.h"
 #include "app/records.h"
 #include "app/savename.h"
 #include "app/session.h"
@@ -27,65 +28,45 @@ const std::array<QualityField, kQualityFields>& qualityFields() {
 }
 
 QualityTexts collectQualityTexts(App& app) {
-  static const SharedText kEmpty = shareText({});
-  QualityTexts texts;
-  texts.fill(kEmpty);
+  // Every window is made first, so that no window's load changes a text once taken.
+  std::array<const Control*, kQualityFields> controls{};
   for (const QualityField& f : qualityFields()) {
     if (f.window == nullptr) continue;
     Form* form = app.form(f.window);
-    Control* control = form == nullptr ? nullptr : form->control(f.control);
-    if (control != nullptr) texts[static_cast<size_t>(f.number - 1)] = control->sharedText();
+    controls[static_cast<size_t>(f.number - 1)] = form == nullptr ? nullptr : form->control(f.control);
   }
+  QualityTexts texts;
+  for (size_t i = 0; i < texts.size(); ++i)
+    if (controls[i] != nullptr) texts[i] = controls[i]->text();
   return texts;
 }
 
-QualityValues collectQualityValues(App& app) {
-  const QualityTexts texts = collectQualityTexts(app);
-  QualityValues values;
-  for (size_t i = 0; i < texts.size(); ++i) values[i] = *texts[i];
-  return values;
-}
-
-namespace {
-
-// The file's one record, handed to the writer piece by piece: the fields quoted and
-// separated by commas, then CR LF.
-void putQualityData(const std::array<std::string_view, kQualityFields>& fields, FileTextWriter& writer) {
-  for (size_t i = 0; i < fields.size(); ++i) {
-    if (i > 0) writer(",");
-    putQuoted(fields[i], writer);
+std::string qualityDataBytes(const QualityTexts& texts) {
+  size_t room = 2 + kQualityFields * 3;
+  for (const std::string_view text : texts) room += text.size() + text.size() / 32;
+  FileText file(texts, room);
+  for (const QualityField& f : qualityFields()) {
+    if (f.number > 1) file.add(",");
+    if (f.window != nullptr) addQuotedField(file, texts[static_cast<size_t>(f.number - 1)]);
   }
-  writer("\r\n");
-}
-
-template <typename Texts, typename View>
-void writeQuality(ByteSink& sink, const Texts& texts, View view) {
-  std::array<std::string_view, kQualityFields> fields;
-  for (size_t i = 0; i < fields.size(); ++i) fields[i] = view(texts[i]);
-  FileTextWriter writer(sink, fields);
-  putQualityData(fields, writer);
-}
-
-}  // namespace
-
-std::string encodeQualityData(const QualityValues& values) {
-  StringSink sink;
-  writeQuality(sink, values, [](const std::string& value) { return std::string_view(value); });
-  return std::move(sink.bytes());
-}
-
-std::string writeQualityData(const std::string& path, const QualityTexts& texts) {
-  return writeFileFrom(path, [&texts](ByteSink& sink) {
-    writeQuality(sink, texts, [](const SharedText& text) { return std::string_view(*text); });
-  });
+  file.add("\r\n");
+  return file.bytes();
 }
 
 QualityValues readQualityData(std::string_view bytes) {
   QualityValues values;
-  Parsed back = parseFileRecords(bytes);
-  for (size_t i = 0; i < values.size() && !back.records.empty() && i < back.records[0].size(); ++i)
-    values[i] = std::move(back.records[0][i].value);
+  RecordReader reader(bytes);
+  Record record;
+  reader.next(record, kQualityFields);
+  for (size_t i = 0; i < record.size(); ++i) values[i] = std::move(record[i].value);
   return values;
+}
+
+std::string planFileBytes(std::string_view plan) {
+  FileText file(std::span(&plan, 1), plan.size() + 2);
+  file.add(plan);
+  file.add("\r\n");
+  return file.bytes();
 }
 
 namespace {
@@ -126,7 +107,7 @@ void Fquplan::warn(const std::string& text) { app().message({.text = text, .icon
 // holds, and an old file left in the folder is never mistaken for this project's.
 void Fquplan::load() {
   const QualityTexts values = collectQualityTexts(app());
-  const std::string failure = writeQualityData(kQualityDataFile, values);
+  const std::string failure = saveFile(kQualityDataFile, qualityDataBytes(values));
   if (!failure.empty())
     warn(std::string("The quality data file ") + kQualityDataFile + " could not be written in " +
          currentFolder() + ": " + failure + ".");
@@ -159,12 +140,7 @@ std::optional<std::string> Fquplan::chooseSaveName(const char* filter, const cha
 void Fquplan::mnusaveas_Click() {
   const std::optional<std::string> path = chooseSaveName("Text Files (*.txt)| *.txt", "txt");
   if (!path) return;
-  const std::string_view plan = Text1.text();
-  const std::string failure = writeFileFrom(*path, [plan](ByteSink& sink) {
-    FileTextWriter writer(sink, {&plan, 1});
-    writer(plan);
-    writer("\r\n");
-  });
+  const std::string failure = saveFile(*path, planFileBytes(Text1.text()));
   if (!failure.empty()) {
     warn("The quality plan could not be saved as " + *path + ": " + failure + ". No file has been changed.");
     return;
@@ -206,6 +182,6 @@ void Fquplan::mnuprint_Click() {
     warn("The quality plan could not be printed: " + result.failure + ".");
 }
 
-void Fquplan::mnuexit_Click() { app().show("PROCSELN"); }
+void Fquplan::mnuexit_Click() { app().show<Procseln>(); }
 
 }  // namespace kormist

@@ -23,18 +23,19 @@ struct QualityField {
 };
 const std::array<QualityField, kQualityFields>& qualityFields();
 
-// The values of the fields, read from their windows (creating them hidden if needed).
-QualityValues collectQualityValues(forms::App& app);
-// The same texts shared with their windows, without copying them.
+// The texts of the fields as their windows hold them (creating the windows hidden if
+// needed); an always-empty field is an empty text.
 QualityTexts collectQualityTexts(forms::App& app);
 
-// The quality data file's bytes for these values, and the values in such bytes: the
-// fields of the file's first record, in order; a field the file lacks is empty.
-std::string encodeQualityData(const QualityValues& values);
+// The quality data file's bytes for these texts: one record of 23 fields, each quoted
+// but the always-empty ones, which are written as nothing between their commas.
+std::string qualityDataBytes(const QualityTexts& texts);
+// The fields of the first record of a quality data file's bytes, in order; a field the
+// file lacks is empty. An empty field may be written as nothing or as "".
 QualityValues readQualityData(std::string_view bytes);
-// Writes the file for these texts the way writeFileFrom does, as the bytes are made:
-// the bytes are encodeQualityData's.
-std::string writeQualityData(const std::string& path, const QualityTexts& texts);
+
+// The bytes Save AS writes for a plan: its text and CR LF.
+std::string planFileBytes(std::string_view plan);
 
 class Fquplan : public forms::Form {
  public:

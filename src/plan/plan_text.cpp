@@ -7,17 +7,11 @@ constexpr const char* N = "\r\n";
 constexpr const char* T = "\t";
 }  // namespace
 
-std::string composePlan(const QualityValues& values, const StageSelection& stages) {
-  QualityTexts texts;
-  for (size_t i = 0; i < values.size(); ++i) texts[i] = forms::shareText(values[i]);
-  return composePlan(texts, stages);
-}
-
 std::string composePlan(const QualityTexts& values, const StageSelection& stages) {
-  const auto field = [&values](int k) -> const std::string& { return *values[static_cast<size_t>(k - 1)]; };
+  const auto field = [&values](int k) { return values[static_cast<size_t>(k - 1)]; };
   // Room for the texts and the plan's own lines, so the plan is put together in one piece.
   size_t room = 4096;
-  for (const forms::SharedText& value : values) room += value->size();
+  for (const std::string_view value : values) room += value.size();
   std::string plan;
   plan.reserve(room);
   const auto add = [&plan](std::initializer_list<std::string_view> pieces) {

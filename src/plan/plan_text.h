@@ -7,16 +7,15 @@
 #include <string>
 #include <string_view>
 
-#include "forms/control.h"
 
 namespace kormist {
 
 inline constexpr int kQualityFields = 23;
 
-// Field k of the quality data file is values[k - 1].
+// Field k of the quality data file is values[k - 1]: the texts as the windows hold them.
+using QualityTexts = std::array<std::string_view, kQualityFields>;
+// The same fields as read back from the file.
 using QualityValues = std::array<std::string, kQualityFields>;
-// The same fields as the windows hold them (never null).
-using QualityTexts = std::array<forms::SharedText, kQualityFields>;
 
 struct StageSelection {
   bool prefitting = true;
@@ -27,6 +26,5 @@ struct StageSelection {
 };
 
 std::string composePlan(const QualityTexts& values, const StageSelection& stages);
-std::string composePlan(const QualityValues& values, const StageSelection& stages);
 
 }  // namespace kormist

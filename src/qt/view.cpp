@@ -463,19 +463,36 @@ forms::Size View::screenSize() const {
   return {twips(size.width()), twips(size.height())};
 }
 
-std::optional<std::string> View::setting(const std::string& key) const {
-  const QSettings settings(QStringLiteral("KORMIST"), QStringLiteral("KORMIST"));
-  const QVariant value = settings.value(QString::fromStdString(key));
-  if (!value.isValid()) return std::nullopt;
-  return value.toString().toStdString();
-}
-
-void View::setSetting(const std::string& key, const std::string& value) {
+// A list is kept as a settings array (key/size, key/1/value, ...), so any text, line
+// breaks included, comes back as one entry. Earlier versions kept the recent projects as
+// one text with a line break between paths; such a setting is still read.
+std::vector<std::string> View::settingList(const std::string& key) const {
   QSettings settings(QStringLiteral("KORMIST"), QStringLiteral("KORMIST"));
   const QString name = QString::fromStdString(key);
-  const QString text = QString::fromStdString(value);
-  if (settings.value(name) == QVariant(text)) return;  // the file is written only for a change
-  settings.setValue(name, text);
+  std::vector<std::string> values;
+  const int size = settings.beginReadArray(name);
+  for (int i = 0; i < size; ++i) {
+    settings.setArrayIndex(i);
+    values.push_back(settings.value(QStringLiteral("value")).toString().toStdString());
+  }
+  settings.endArray();
+  if (size == 0 && settings.value(name).typeId() == QMetaType::QString)
+    for (const QString& line : settings.value(name).toString().split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+      values.push_back(line.toStdString());
+  return values;
+}
+
+void View::setSettingList(const std::string& key, const std::vector<std::string>& values) {
+  if (settingList(key) == values) return;  // the file is written only for a change
+  QSettings settings(QStringLiteral("KORMIST"), QStringLiteral("KORMIST"));
+  const QString name = QString::fromStdString(key);
+  settings.remove(name);
+  settings.beginWriteArray(name, static_cast<int>(values.size()));
+  for (size_t i = 0; i < values.size(); ++i) {
+    settings.setArrayIndex(static_cast<int>(i));
+    settings.setValue(QStringLiteral("value"), QString::fromStdString(values[i]));
+  }
+  settings.endArray();
 }
 
 }  // namespace kormist::view

@@ -62,8 +62,8 @@ class View : public QObject, public forms::Platform, public forms::Observer {
   void processEvents(int passes) override;
   forms::Size screenSize() const override;
   // The user's settings, in QSettings under "KORMIST".
-  std::optional<std::string> setting(const std::string& key) const override;
-  void setSetting(const std::string& key, const std::string& value) override;
+  std::vector<std::string> settingList(const std::string& key) const override;
+  void setSettingList(const std::string& key, const std::vector<std::string>& values) override;
   std::string writeDocument(const std::string& path, forms::DocumentFormat format,
                             const forms::TextDocument& document) override;
   forms::PrintResult printDocument(const forms::TextDocument& document) override;

@@ -153,7 +153,7 @@ class Execution : public forms::Platform {
   std::string writeDocument(const std::string& path, forms::DocumentFormat format,
                             const forms::TextDocument& document) override {
     const char* kind = format == forms::DocumentFormat::Pdf ? "pdf" : "odt";
-    return kormist::writeWholeFile(path, std::string("scenario export (") + kind + ")\r\n" + document.text);
+    return kormist::saveFile(path, std::string("scenario export (") + kind + ")\r\n" + document.text);
   }
 
   forms::PrintResult printDocument(const forms::TextDocument& document) override {

@@ -9,9 +9,14 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   const kormist::QualityValues values = kormist::readQualityData(bytes);
-  // Values that were read come back the same through the writer.
-  if (kormist::readQualityData(kormist::encodeQualityData(values)) != values) __builtin_trap();
-  (void)kormist::composePlan(values, {});
-  (void)kormist::composePlan(values, {.prefitting = false, .cure = false, .storageAndService = false});
+  kormist::QualityTexts texts;
+  for (size_t i = 0; i < values.size(); ++i) texts[i] = values[i];
+  // Values that were read come back the same through the writer, but for the fields
+  // that are always written empty.
+  kormist::QualityValues expected = values;
+  for (const int k : {5, 7, 8}) expected[static_cast<size_t>(k - 1)].clear();
+  if (kormist::readQualityData(kormist::qualityDataBytes(texts)) != expected) __builtin_trap();
+  (void)kormist::composePlan(texts, {});
+  (void)kormist::composePlan(texts, {.prefitting = false, .cure = false, .storageAndService = false});
   return 0;
 }

@@ -877,8 +877,17 @@ class RealWindowsTest : public QObject {
   }
 
   void recentProjectsComeFromTheUsersSettings() {
-    view->setSetting("recentProjects", "/data/a&b.prj\n/data/old.prj");
-    QCOMPARE(View().setting("recentProjects").value_or(""), std::string("/data/a&b.prj\n/data/old.prj"));
+    // Kept as a list: a path with a comma or a line break in it stays one path.
+    const std::vector<std::string> odd = {"/data/a, b.prj", "/data/two\nlines.prj", "/data/\xC3\xA9.prj"};
+    view->setSettingList("recentProjects", odd);
+    QCOMPARE(View().settingList("recentProjects"), odd);
+    // The list as earlier versions kept it: one text, a line break between paths.
+    {
+      QSettings settings(QStringLiteral("KORMIST"), QStringLiteral("KORMIST"));
+      settings.remove(QStringLiteral("recentProjects"));
+      settings.setValue(QStringLiteral("recentProjects"), QStringLiteral("/data/a&b.prj\n/data/old.prj"));
+    }
+    QCOMPARE(View().settingList("recentProjects"), std::vector<std::string>({"/data/a&b.prj", "/data/old.prj"}));
     QTest::keyClick(view->window(*app->find("startup"))->focusWidget(), Qt::Key_Return);
     MainWindow* main = view->mainWindow();
     QMenu* file = main->menuBar()->actions().first()->menu();
@@ -887,7 +896,7 @@ class RealWindowsTest : public QObject {
       if (a->isVisible()) shown << a->text();
     QCOMPARE(shown, QStringList({"&New Project", "&Open Project", "&Save Project", "&1 /data/a&&b.prj",
                                  "&2 /data/old.prj", "", "E&xit"}));
-    view->setSetting("recentProjects", "");
+    view->setSettingList("recentProjects", {});
   }
 
   void enterOnTheSplashOpensTheMainWindow() {

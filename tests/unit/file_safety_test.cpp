@@ -3,12 +3,18 @@
 // save leaves the old file and no temporary file behind.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
+
+#include <cstring>
 
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <random>
 #include <set>
 #include <string>
@@ -98,10 +104,10 @@ struct InTempFolder : ::testing::Test {
     fs::remove_all(folder);
   }
   static void put(const std::string& name, const std::string& bytes) {
-    ASSERT_TRUE(writeWholeFile(name, bytes).empty()) << name;
+    ASSERT_TRUE(saveFile(name, bytes).empty()) << name;
   }
   static std::string get(const std::string& name) {
-    return readWholeFile(name).bytes.value_or("<unreadable>");
+    return readFile(name, 1LL << 30).bytes.value_or("<unreadable>");
   }
   std::set<std::string> entries() const {
     std::set<std::string> names;
@@ -112,10 +118,40 @@ struct InTempFolder : ::testing::Test {
 
 // --- Every text survives ------------------------------------------------------------------
 
+// The text a file's bytes hold as its first quoted field.
+std::string textOf(const std::string& bytes) { return readQualityData(bytes)[0]; }
+
+// The characters of Windows-1252's bytes 0x80 to 0xFF, as the program holds them.
 std::string windows1252High() {
-  std::string bytes;
+  std::string bytes = "\"";
   for (int b = 0x80; b <= 0xFF; ++b) bytes += static_cast<char>(b);
-  return decodeFileText(bytes);  // the same characters as UTF-8
+  return textOf(bytes + "\"");
+}
+
+// A text that fits Windows-1252 in that code page, worked out from what each byte reads as.
+std::string windows1252Of(const std::string& text) {
+  std::map<std::string, char> byteOf;
+  for (int b = 0x80; b <= 0xFF; ++b)
+    byteOf[textOf("\"" + std::string(1, static_cast<char>(b)) + "\"")] = static_cast<char>(b);
+  std::string out;
+  for (size_t i = 0; i < text.size();) {
+    if (static_cast<unsigned char>(text[i]) < 0x80) {
+      out += text[i++];
+      continue;
+    }
+    size_t length = 2;
+    while (!byteOf.contains(text.substr(i, length))) ++length;
+    out += byteOf[text.substr(i, length)];
+    i += length;
+  }
+  return out;
+}
+
+// The same as a quoted record: between quotes, each quote inside doubled, then CR LF.
+std::string windows1252Record(const std::string& text) {
+  std::string out = "\"";
+  for (const char c : windows1252Of(text)) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return out + "\"\r\n";
 }
 
 struct TextCase {
@@ -162,8 +198,7 @@ TEST_F(TextsSurvive, SaveProjectAndOpenProjectGiveBackEveryText) {
     EXPECT_EQ(bytes.rfind(kUtf8Bom, 0) == 0, c.needsUtf8);
     if (!c.needsUtf8) {
       // The classic format: the text's own Windows-1252 bytes between quotes.
-      const std::string record = encodeRecord({Field::text(c.text)});
-      EXPECT_NE(bytes.find(encodeFileText(record)), std::string::npos);
+      EXPECT_NE(bytes.find(windows1252Record(c.text)), std::string::npos);
     }
     Program opening;
     opening.platform.paths.push_back(path);
@@ -189,49 +224,57 @@ TEST_F(TextsSurvive, TheQualityDataFileGivesBackEveryText) {
   }
 }
 
-// The saves write their files in blocks as the bytes are made: large texts whose
-// characters of two and three bytes fall across every block boundary still give exactly
-// the bytes of the whole text, in the code page or, with one foreign letter, in UTF-8.
-TEST_F(TextsSurvive, LargeTextsAreWrittenAsTheirWholeTextEncodes) {
-  std::string large, plain;  // with quotes, and without: a piece as long as the text
+// Large texts in both codings come back whole through Save Project and Open Project, the
+// quality data file and Save AS.
+TEST_F(TextsSurvive, LargeTextsComeBackWhole) {
+  std::string large;
   while (large.size() < (300u << 10)) large += "caf\xC3\xA9 \"\xE2\x82\xAC\" \r\n";
-  while (plain.size() < (300u << 10)) plain += "caf\xC3\xA9 \xE2\x82\xAC \r\n";
   for (const bool foreign : {false, true}) {
     SCOPED_TRACE(foreign ? "UTF-8" : "Windows-1252");
-    Program program;
-    program.control("fqdsr", "performtxt").setText(large);
-    program.control("adhsfn", "Text2").setText(plain.substr(7));
-    program.control("consfn", "ctltxt").setText(plain);
-    program.control("fqpfinsp", "finctl").setText(foreign ? large + "\xCE\xA9" : large);
-    program.platform.paths.push_back("large.prj");
-    program.main().mnusave_Click();
-    ASSERT_TRUE(program.platform.warnings().empty()) << program.platform.warnings()[0].text;
-    const std::string bytes = get("large.prj");
-    EXPECT_TRUE(bytes == encodeFileText(composeProject(program.app)));
-    EXPECT_EQ(bytes.rfind(kUtf8Bom, 0) == 0, foreign);
+    const std::string last = foreign ? large + "\xCE\xA9" : large;
+    {
+      Program saving;
+      saving.control("fqdsr", "performtxt").setText(large);
+      saving.control("consfn", "ctltxt").setText(large.substr(7));
+      saving.control("fqpfinsp", "finctl").setText(last);
+      saving.platform.paths.push_back("large.prj");
+      saving.main().mnusave_Click();
+      ASSERT_TRUE(saving.platform.warnings().empty()) << saving.platform.warnings()[0].text;
+      EXPECT_EQ(get("large.prj").rfind(kUtf8Bom, 0) == 0, foreign);
 
-    program.control("PROCSELN", "Text1").setText(plain);
-    program.control("fqppuss", "servctl").setText(foreign ? "\xCE\xA9" + large : large);
-    program.app.show("fquplan");
-    const QualityValues values = collectQualityValues(program.app);
-    EXPECT_TRUE(get(kQualityDataFile) == encodeQualityData(values));
-    EXPECT_TRUE(readQualityData(get(kQualityDataFile)) == values);
+      saving.control("PROCSELN", "Text1").setText(large);
+      saving.control("fqppuss", "servctl").setText(last);
+      saving.app.show("fquplan");
+      const QualityValues back = readQualityData(get(kQualityDataFile));
+      EXPECT_TRUE(back[0] == large);
+      EXPECT_TRUE(back[22] == last);
 
-    auto& plan = program.app.form<Fquplan>();
-    program.platform.paths.push_back("plan");
-    plan.mnusaveas_Click();
-    EXPECT_TRUE(get("plan.txt") == encodeFileText(plan.Text1.text() + "\r\n"));
+      auto& plan = saving.app.form<Fquplan>();
+      saving.platform.paths.push_back("plan");
+      plan.mnusaveas_Click();
+      const std::string planText = plan.Text1.text() + "\r\n";
+      EXPECT_TRUE(get("plan.txt") == (foreign ? std::string(kUtf8Bom) + planText : windows1252Of(planText)));
+    }
+    Program opening;
+    opening.platform.paths.push_back("large.prj");
+    opening.main().mnuopen_Click();
+    ASSERT_TRUE(opening.platform.warnings().empty()) << opening.platform.warnings()[0].text;
+    EXPECT_TRUE(opening.control("fqdsr", "performtxt").text() == large);
+    EXPECT_TRUE(opening.control("consfn", "ctltxt").text() == large.substr(7));
+    EXPECT_TRUE(opening.control("fqpfinsp", "finctl").text() == last);
   }
 }
 
 TEST(Codepage, EveryByteSurvivesAndOnlyForeignTextGetsTheMark) {
   std::string all;
-  for (int b = 1; b <= 0xFF; ++b) all += static_cast<char>(b);
-  EXPECT_EQ(encodeFileText(decodeFileText(all)), all);
-  EXPECT_EQ(encodeFileText("caf\xC3\xA9"), "caf\xE9");
-  EXPECT_EQ(encodeFileText("\xE2\x82\xAC and \xCE\xA9"), std::string(kUtf8Bom) + "\xE2\x82\xAC and \xCE\xA9");
-  EXPECT_EQ(decodeFileText(std::string(kUtf8Bom) + "\xCE\xA9"), "\xCE\xA9");
-  EXPECT_EQ(decodeFileText("\x80"), "\xE2\x82\xAC");
+  for (int b = 1; b <= 0xFF; ++b)
+    if (b != '"') all += static_cast<char>(b);
+  const std::string text = textOf("\"" + all + "\"");
+  EXPECT_EQ(planFileBytes(text), all + "\r\n");
+  EXPECT_EQ(planFileBytes("caf\xC3\xA9"), "caf\xE9\r\n");
+  EXPECT_EQ(planFileBytes("\xE2\x82\xAC and \xCE\xA9"), std::string(kUtf8Bom) + "\xE2\x82\xAC and \xCE\xA9\r\n");
+  EXPECT_EQ(textOf(std::string(kUtf8Bom) + "\"\xCE\xA9\""), "\xCE\xA9");
+  EXPECT_EQ(textOf("\"\x80\""), "\xE2\x82\xAC");
 }
 
 // Found by fuzzing: a UTF-8 file with bytes that form no character was held as it stood,
@@ -242,19 +285,24 @@ TEST(Codepage, AUtf8FileWithStrayBytesIsReadAsTextThatSavesUnchanged) {
     std::string bytes;
     std::string text;
   } cases[] = {
-      {bom + "\"\xB1\xCE\",1\r\n", "\"\xC2\xB1\xC3\x8E\",1\r\n"},              // a lead byte without its tail
-      {bom + "and\xAElines", "and\xC2\xAElines"},                              // a lone tail byte
-      {bom + "\xC0\x80", "\xC3\x80\xE2\x82\xAC"},                              // an overlong NUL
-      {bom + "\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xE2\x82\xAC"},                  // a surrogate
-      {bom + "\xF4\x90\x80\x80", "\xC3\xB4\xC2\x90\xE2\x82\xAC\xE2\x82\xAC"},  // past U+10FFFF
+      {"\xB1\xCE", "\xC2\xB1\xC3\x8E"},                                  // a lead byte without its tail
+      {"and\xAElines", "and\xC2\xAElines"},                              // a lone tail byte
+      {"\xC0\x80", "\xC3\x80\xE2\x82\xAC"},                              // an overlong NUL
+      {"\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xE2\x82\xAC"},                  // a surrogate
+      {"\xF4\x90\x80\x80", "\xC3\xB4\xC2\x90\xE2\x82\xAC\xE2\x82\xAC"},  // past U+10FFFF
   };
   for (const auto& c : cases) {
-    const std::string text = decodeFileText(c.bytes);
+    const std::string text = textOf(bom + "\"" + c.bytes + "\"");
     EXPECT_EQ(text, c.text);
-    EXPECT_EQ(decodeFileText(encodeFileText(text)), text);
+    const std::string saved = planFileBytes(text);
+    EXPECT_EQ(textOf("\"" + saved.substr(0, saved.size() - 2) + "\""), text);
   }
   const QualityValues values = readQualityData(bom + "\"\xB1\xCE\",1\r\n");
-  EXPECT_EQ(readQualityData(encodeQualityData(values)), values);
+  QualityTexts texts;
+  for (size_t i = 0; i < values.size(); ++i) texts[i] = values[i];
+  QualityValues expected = values;
+  for (const int k : {5, 7, 8}) expected[static_cast<size_t>(k - 1)].clear();
+  EXPECT_EQ(readQualityData(qualityDataBytes(texts)), expected);
 }
 
 // --- Bad files get a clear message and change nothing -------------------------------------
@@ -304,9 +352,27 @@ TEST_F(BadFiles, OpenProjectNamesTheFileAndWhatIsWrongAndChangesNoWindow) {
          ::close(fd);
          return std::string("huge.prj");
        },
-       "could not be opened: it is larger than 16 MiB"},
-      {"a stream without end", [] { return std::string("/dev/zero"); },
-       "could not be opened: it is larger than 16 MiB"},
+       "could not be opened: it is larger than 64 MiB"},
+      {"a device", [] { return std::string("/dev/zero"); }, "could not be opened: it is not a regular file."},
+      {"a FIFO",
+       [] {
+         EXPECT_EQ(::mkfifo("pipe.prj", 0644), 0);
+         return std::string("pipe.prj");
+       },
+       "could not be opened: it is not a regular file."},
+      {"a socket",
+       [] {
+         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+         sockaddr_un address{};
+         address.sun_family = AF_UNIX;
+         std::strcpy(address.sun_path, "socket.prj");
+         EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+         ::close(fd);
+         return std::string("socket.prj");
+       },
+       "could not be opened: it is not a regular file."},
+      {"16 MiB of line breaks", file("breaks.prj", std::string(16 << 20, '\n')), "record 1 is not 0 or 1"},
+      {"16 MiB of commas", file("commas.prj", std::string(16 << 20, ',')), "record 1 holds more than one field"},
       {"a folder",
        [] {
          fs::create_directory("folder.prj");
@@ -328,7 +394,9 @@ TEST_F(BadFiles, OpenProjectNamesTheFileAndWhatIsWrongAndChangesNoWindow) {
     program.platform.paths.push_back(path);
     {
       const FileFaultGuard guard(c.fault);
+      ::alarm(20);  // a file whose opening waits would stop the test here
       program.main().mnuopen_Click();
+      ::alarm(0);
     }
     const auto warnings = program.platform.warnings();
     ASSERT_EQ(warnings.size(), 1u);
@@ -343,49 +411,75 @@ TEST_F(BadFiles, OpenProjectNamesTheFileAndWhatIsWrongAndChangesNoWindow) {
 
 using FailedWrites = InTempFolder;
 
+enum class Target { File, Folder, ReadOnlyFile };
+
 struct WriteFailure {
   const char* name;
   FileFault fault;
-  bool targetIsFolder;
+  Target target;
   std::string reason;
+  rlim_t sizeLimit = RLIM_INFINITY;  // the largest file the process may write (ulimit -f)
 };
 
 const std::vector<WriteFailure> writeFailures = {
-    {"read-only folder", FileFault::ReadOnlyFolder, false, "Read-only file system"},
-    {"full disk", FileFault::DiskFull, false, "No space left on device"},
-    {"target is a folder", FileFault::None, true, "Is a directory"},
+    {"read-only folder", FileFault::ReadOnlyFolder, Target::File, "Read-only file system"},
+    {"full disk", FileFault::DiskFull, Target::File, "No space left on device"},
+    {"target is a folder", FileFault::None, Target::Folder, "Is a directory"},
+    {"target is read-only", FileFault::None, Target::ReadOnlyFile, "the file is read-only"},
+    {"file-size limit", FileFault::None, Target::File, "File too large", 16},
+};
+
+// The conditions of a failure, in force while it lives.
+class Acting {
+ public:
+  explicit Acting(const WriteFailure& f) : fault_(f.fault) {
+    ::getrlimit(RLIMIT_FSIZE, &old_);
+    rlimit limit = old_;
+    limit.rlim_cur = f.sizeLimit;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~Acting() { ::setrlimit(RLIMIT_FSIZE, &old_); }
+
+ private:
+  FileFaultGuard fault_;
+  rlimit old_{};
 };
 
 // The old file (or folder) must stand as it was, and nothing else may have appeared.
 void expectNothingLost(const InTempFolder& folder, const std::set<std::string>& entries,
-                       const std::string& target, bool isFolder) {
+                       const std::string& target, Target kind) {
   EXPECT_EQ(folder.entries(), entries);
-  if (isFolder)
+  if (kind == Target::Folder) {
     EXPECT_TRUE(fs::is_directory(target));
-  else
-    EXPECT_EQ(InTempFolder::get(target), "old contents");
+    return;
+  }
+  EXPECT_EQ(InTempFolder::get(target), "old contents");
+  if (kind == Target::ReadOnlyFile) {
+    EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  }
 }
 
-void prepareTarget(const std::string& target, bool isFolder) {
-  if (isFolder) {
+void prepareTarget(const std::string& target, Target kind) {
+  if (kind == Target::Folder) {
     fs::create_directory(target);
     InTempFolder::put(target + "/inside", "x");
-  } else {
-    InTempFolder::put(target, "old contents");
+    return;
   }
+  InTempFolder::put(target, "old contents");
+  if (kind == Target::ReadOnlyFile) ::chmod(target.c_str(), 0444);
 }
 
 TEST_F(FailedWrites, SaveProjectWarnsAndKeepsTheOldFile) {
   for (const WriteFailure& f : writeFailures) {
     SCOPED_TRACE(f.name);
     fs::remove_all("plan.prj");
-    prepareTarget("plan.prj", f.targetIsFolder);
+    prepareTarget("plan.prj", f.target);
     Program program;
     program.control("fqdsr", "performtxt").setText(std::string(10000, 'p'));
     const std::set<std::string> entries = this->entries();
     program.platform.paths.push_back("plan");
     {
-      const FileFaultGuard guard(f.fault);
+      const Acting acting(f);
       program.main().mnusave_Click();
     }
     const auto warnings = program.platform.warnings();
@@ -393,7 +487,7 @@ TEST_F(FailedWrites, SaveProjectWarnsAndKeepsTheOldFile) {
     EXPECT_EQ(warnings[0].text,
               "The project could not be saved as plan.prj: " + f.reason + ". No file has been changed.");
     for (const auto& box : program.platform.shown) EXPECT_NE(box.title, "File Saved");
-    expectNothingLost(*this, entries, "plan.prj", f.targetIsFolder);
+    expectNothingLost(*this, entries, "plan.prj", f.target);
   }
 }
 
@@ -401,12 +495,12 @@ TEST_F(FailedWrites, TheQualityDataFileWarnsAndKeepsTheOldFileWhileThePlanStillS
   for (const WriteFailure& f : writeFailures) {
     SCOPED_TRACE(f.name);
     fs::remove_all(kQualityDataFile);
-    prepareTarget(kQualityDataFile, f.targetIsFolder);
+    prepareTarget(kQualityDataFile, f.target);
     Program program;
     program.control("PROCSELN", "Text1").setText("Bracket");
     const std::set<std::string> entries = this->entries();
     {
-      const FileFaultGuard guard(f.fault);
+      const Acting acting(f);
       program.app.show("fquplan");
     }
     const auto warnings = program.platform.warnings();
@@ -414,7 +508,7 @@ TEST_F(FailedWrites, TheQualityDataFileWarnsAndKeepsTheOldFileWhileThePlanStillS
     EXPECT_EQ(warnings[0].text.rfind("The quality data file quality.dat could not be written in ", 0), 0u);
     EXPECT_NE(warnings[0].text.find(folder.string() + ": " + f.reason + "."), std::string::npos)
         << warnings[0].text;
-    expectNothingLost(*this, entries, kQualityDataFile, f.targetIsFolder);
+    expectNothingLost(*this, entries, kQualityDataFile, f.target);
     EXPECT_NE(program.control("fquplan", "Text1").text().find("Bracket"), std::string::npos);
   }
 }
@@ -423,13 +517,13 @@ TEST_F(FailedWrites, SaveAsWarnsAndKeepsTheOldFile) {
   for (const WriteFailure& f : writeFailures) {
     SCOPED_TRACE(f.name);
     fs::remove_all("plan.txt");
-    prepareTarget("plan.txt", f.targetIsFolder);
+    prepareTarget("plan.txt", f.target);
     Program program;
     program.app.show("fquplan");
     const std::set<std::string> entries = this->entries();
     program.platform.paths.push_back("plan");
     {
-      const FileFaultGuard guard(f.fault);
+      const Acting acting(f);
       program.app.form<Fquplan>().mnusaveas_Click();
     }
     const auto warnings = program.platform.warnings();
@@ -437,7 +531,7 @@ TEST_F(FailedWrites, SaveAsWarnsAndKeepsTheOldFile) {
     EXPECT_EQ(warnings[0].text,
               "The quality plan could not be saved as plan.txt: " + f.reason + ". No file has been changed.");
     for (const auto& box : program.platform.shown) EXPECT_NE(box.title, "File saved");
-    expectNothingLost(*this, entries, "plan.txt", f.targetIsFolder);
+    expectNothingLost(*this, entries, "plan.txt", f.target);
   }
 }
 
@@ -445,12 +539,184 @@ TEST_F(FailedWrites, AWriteThatSucceedsAfterAFailureLeavesOnlyTheNewFile) {
   put("a.txt", "old contents");
   {
     const FileFaultGuard guard(FileFault::DiskFull);
-    EXPECT_EQ(writeWholeFile("a.txt", "new contents"), "No space left on device");
+    EXPECT_EQ(saveFile("a.txt", "new contents"), "No space left on device");
   }
   EXPECT_EQ(get("a.txt"), "old contents");
-  EXPECT_EQ(writeWholeFile("a.txt", "new contents"), "");
+  EXPECT_EQ(saveFile("a.txt", "new contents"), "");
   EXPECT_EQ(get("a.txt"), "new contents");
   EXPECT_EQ(entries(), std::set<std::string>{(folder / "a.txt").string()});
+}
+
+// --- Saves keep what the folder holds ------------------------------------------------------
+
+// Each of the program's saves, by the file it writes in the working folder; it gives the
+// texts of the warnings it brought up.
+struct Save {
+  const char* name;
+  const char* file;
+  std::function<void(Program&)> run;
+};
+
+const std::vector<Save>& saves() {
+  static const std::vector<Save> all = {
+      {"Save Project", "plan.prj",
+       [](Program& p) {
+         p.platform.paths.push_back("plan");
+         p.main().mnusave_Click();
+       }},
+      {"the quality data file", "quality.dat", [](Program& p) { p.app.show("fquplan"); }},
+      {"Save AS", "plan.txt",
+       [](Program& p) {
+         p.app.show("fquplan");
+         p.platform.paths.push_back("plan");
+         p.app.form<Fquplan>().mnusaveas_Click();
+       }},
+  };
+  return all;
+}
+
+using SavesKeep = InTempFolder;
+
+// A save onto a symbolic link writes the file the link points to and keeps the link.
+TEST_F(SavesKeep, SymbolicLinks) {
+  for (const Save& save : saves()) {
+    SCOPED_TRACE(save.name);
+    fs::remove_all(folder / "real");
+    fs::remove(save.file);
+    fs::create_directory("real");
+    put("real/target", "old contents");
+    fs::create_symlink("real/target", save.file);
+    const std::set<std::string> before = entries();
+    Program program;
+    save.run(program);
+    EXPECT_TRUE(program.platform.warnings().empty()) << program.platform.warnings()[0].text;
+    EXPECT_TRUE(fs::is_symlink(save.file));
+    EXPECT_EQ(fs::read_symlink(save.file), "real/target");
+    EXPECT_NE(get("real/target"), "old contents");
+    EXPECT_EQ(get("real/target"), get(save.file));
+    EXPECT_EQ(entries(), before);
+  }
+}
+
+TEST_F(SavesKeep, PermissionBits) {
+  const mode_t mask = ::umask(077);
+  for (const Save& save : saves()) {
+    for (const mode_t mode : {0644, 0640, 0604}) {
+      SCOPED_TRACE(std::string(save.name) + " " + std::to_string(mode));
+      put(save.file, "old contents");
+      ::chmod(save.file, mode);
+      Program program;
+      save.run(program);
+      EXPECT_TRUE(program.platform.warnings().empty());
+      struct stat st {};
+      ASSERT_EQ(::stat(save.file, &st), 0);
+      EXPECT_EQ(st.st_mode & 07777, mode);
+      EXPECT_NE(get(save.file), "old contents");
+    }
+    // A new file gets the usual permissions of the user's umask.
+    fs::remove(save.file);
+    ::umask(022);
+    Program program;
+    save.run(program);
+    struct stat st {};
+    ASSERT_EQ(::stat(save.file, &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0644u) << save.name;
+    ::umask(077);
+  }
+  ::umask(mask);
+}
+
+// A name of up to 255 bytes is a name the system takes, though the temporary file's
+// name would pass that limit.
+TEST_F(SavesKeep, LongFileNames) {
+  for (const size_t length : {248u, 252u, 255u}) {
+    SCOPED_TRACE(length);
+    // At 252 bytes the two bytes of "é" lie where the temporary name must be cut.
+    const std::string name = std::string(length - 6, 'n') + "\xC3\xA9";
+    Program program;
+    program.platform.paths.push_back(name);
+    program.main().mnusave_Click();
+    ASSERT_TRUE(program.platform.warnings().empty()) << program.platform.warnings()[0].text;
+    EXPECT_EQ(entries(), std::set<std::string>{(folder / (name + ".prj")).string()});
+    fs::remove(name + ".prj");
+  }
+}
+
+// A save that was killed half-way left its temporary file; the next save of the same
+// file takes it away, and nobody else's.
+TEST_F(SavesKeep, NoLeftoverTemporaryFiles) {
+  for (const Save& save : saves()) {
+    SCOPED_TRACE(save.name);
+    const std::string leftover = std::string(".") + save.file + ".Ab12Cd";
+    const std::string others[] = {std::string(".") + save.file + ".tmp", std::string(".") + save.file + ".Ab12Cde",
+                                  std::string(".other") + save.file + ".Ab12Cd", std::string(save.file) + ".Ab12Cd"};
+    put(leftover, "half");
+    for (const std::string& other : others) put(other, "someone else's");
+    Program program;
+    save.run(program);
+    EXPECT_FALSE(fs::exists(leftover));
+    for (const std::string& other : others) EXPECT_EQ(get(other), "someone else's") << other;
+  }
+}
+
+// --- Every project saved opens again ---------------------------------------------------------
+
+using SizeLimit = InTempFolder;
+
+const std::string kUsersLine = "Wipe with \"solvent A\", dry 10 min at 23 \xC2\xB0" "C, caf\xC3\xA9.\r\n";
+
+// A project whose 25 texts hold about `mib` MiB as the program holds them (UTF-8).
+void fillProject(Program& program, size_t mib, const std::string& extra = "", const std::string& line = kUsersLine) {
+  std::string text;
+  while (text.size() < (mib << 20) / 25) text += line;
+  for (const ProjectRecord& r : projectRecords())
+    if (r.number > kStageRecords) program.control(r.window, r.control).setText(text);
+  if (!extra.empty()) program.control("fqdsr", "performtxt").setText(text + extra);
+}
+
+TEST_F(SizeLimit, AProjectNearTheLimitSavesAndOpensAgain) {
+  std::vector<std::string> saved;
+  {
+    Program program;
+    fillProject(program, 60);
+    program.platform.paths.push_back("big");
+    program.main().mnusave_Click();
+    ASSERT_TRUE(program.platform.warnings().empty()) << program.platform.warnings()[0].text;
+    saved = program.projectState();
+  }
+  EXPECT_GT(fs::file_size("big.prj"), 55u << 20);
+  Program opening;
+  opening.platform.paths.push_back("big.prj");
+  opening.main().mnuopen_Click();
+  ASSERT_TRUE(opening.platform.warnings().empty()) << opening.platform.warnings()[0].text;
+  EXPECT_TRUE(opening.projectState() == saved);
+}
+
+// A project that would not open again is not written: one "≤" turns a 57 MiB project of
+// French text into UTF-8, where each of its "°" and "é" takes two bytes: 80 MiB.
+TEST_F(SizeLimit, SaveProjectRefusesAProjectOverTheLimit) {
+  struct Case {
+    const char* name;
+    size_t mib;
+    std::string extra;
+    std::string line;
+  } cases[] = {{"70 MiB", 70, "", kUsersLine},
+               {"57 MiB turned UTF-8", 80, "\xE2\x89\xA4", "\xC3\xA9t\xC3\xA9 \xC3\xA0 23 \xC2\xB0\xC3\xA9\xC3\xA9\r\n"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    put("big.prj", "old contents");
+    const std::set<std::string> before = entries();
+    Program program;
+    fillProject(program, c.mib, c.extra, c.line);
+    program.platform.paths.push_back("big");
+    program.main().mnusave_Click();
+    const auto warnings = program.platform.warnings();
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0].text,
+              "The project could not be saved as big.prj: it is larger than 64 MiB. No file has been changed.");
+    EXPECT_EQ(get("big.prj"), "old contents");
+    EXPECT_EQ(entries(), before);
+  }
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ TEST_F(MainCaptionTest, NamesTheSavedFileAndMarksChangesUntilTheyAreUndone) {
   // Typing in the view stores the text without echo; it marks the project all the same.
   app.userEdited(review.safetytxt, "gloves");
   EXPECT_EQ(main.caption(), "job.prj* - KORMIST");
-  EXPECT_TRUE(main.projectChanged());
+  EXPECT_TRUE(main.project.changed());
 }
 
 TEST_F(MainCaptionTest, ARecentFileThatHasGoneIsReportedAndDropped) {
@@ -75,9 +75,21 @@ TEST_F(MainCaptionTest, ARecentFileThatHasGoneIsReportedAndDropped) {
   EXPECT_EQ(platform.lastMessage,
             "The project file " + gone +
                 " does not exist any more. It has been taken off the list of recent projects.");
-  EXPECT_EQ(main.recentProjects(), std::vector<std::string>{kept});
+  EXPECT_EQ(main.project.recent(), std::vector<std::string>{kept});
   EXPECT_FALSE(main.mnuRecent2.visible());
-  EXPECT_EQ(platform.setting("recentProjects").value_or(""), kept);
+  EXPECT_EQ(platform.settingList("recentProjects"), std::vector<std::string>{kept});
+}
+
+// The list is kept as a list: a path with a line break in it is one entry, not two.
+TEST_F(MainCaptionTest, ARecentPathWithALineBreakStaysOneEntry) {
+  MdiMain& main = frame();
+  const std::string odd = (folder / "two\nlines").string();
+  platform.path = odd;
+  app.userChoose(main.mnusave);
+  EXPECT_EQ(main.project.recent(), std::vector<std::string>{odd + ".prj"});
+  EXPECT_FALSE(main.mnuRecent2.visible());
+  app.userChoose(main.mnuRecent1);
+  EXPECT_EQ(platform.lastMessage.find("does not exist"), std::string::npos) << platform.lastMessage;
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/records.h"
+#include "plan/fquplan.h"
 #include "plan/plan_text.h"
 
 namespace kormist {
@@ -31,6 +31,12 @@ QualityValues sampleValues() {
   return v;
 }
 
+QualityTexts textsOf(const QualityValues& values) {
+  QualityTexts texts;
+  for (size_t i = 0; i < values.size(); ++i) texts[i] = values[i];
+  return texts;
+}
+
 TEST(Plan, ComposedForEachStageSelection) {
   struct Case {
     const char* file;
@@ -45,12 +51,12 @@ TEST(Plan, ComposedForEachStageSelection) {
   for (const Case& c : cases) {
     const std::string expected = fixture(c.file);
     ASSERT_FALSE(expected.empty()) << c.file;
-    EXPECT_EQ(composePlan(sampleValues(), c.stages), expected) << c.file;
+    EXPECT_EQ(composePlan(textsOf(sampleValues()), c.stages), expected) << c.file;
   }
 }
 
 TEST(Plan, TheServiceTextEndsTheControlDocumentsWithoutALineBreak) {
-  const std::string plan = composePlan(sampleValues(), {});
+  const std::string plan = composePlan(textsOf(sampleValues()), {});
   EXPECT_NE(
       plan.find(
           "SERVICE\r\nfield 23 line 1\r\nfield 23 line 2\r\n\r\n\r\n\r\n2- RECORD METHOD AND INSTRUCTION"),
@@ -58,16 +64,36 @@ TEST(Plan, TheServiceTextEndsTheControlDocumentsWithoutALineBreak) {
   EXPECT_EQ(plan.find("RCD/DOC20/70-"), std::string::npos);
 }
 
-TEST(Plan, ValuesComeBackFromTheQualityDataEncodingUnchanged) {
+TEST(QualityData, TheAlwaysEmptyFieldsAreWrittenAsNothing) {
+  QualityValues values;
+  for (size_t i = 0; i < values.size(); ++i) values[i] = std::to_string(i + 1);
+  const std::string bytes = qualityDataBytes(textsOf(values));
+  EXPECT_EQ(bytes,
+            "\"1\",\"2\",\"3\",\"4\",,\"6\",,,\"9\",\"10\",\"11\",\"12\",\"13\",\"14\",\"15\",\"16\",\"17\","
+            "\"18\",\"19\",\"20\",\"21\",\"22\",\"23\"\r\n");
+  QualityValues expected = values;
+  for (const int k : {5, 7, 8}) expected[static_cast<size_t>(k - 1)].clear();
+  EXPECT_EQ(readQualityData(bytes), expected);
+}
+
+TEST(QualityData, ValuesComeBackFromTheFileUnchanged) {
   QualityValues values = sampleValues();
   values[3] = "commas, \"quotes\" and\r\nline breaks";
-  Record record;
-  for (const std::string& v : values) record.push_back(Field::text(v));
-  const Parsed back = parseRecords(encodeRecord(record));
-  ASSERT_FALSE(back.error);
-  ASSERT_EQ(back.records.size(), 1u);
-  ASSERT_EQ(back.records[0].size(), 23u);
-  for (size_t i = 0; i < values.size(); ++i) EXPECT_EQ(back.records[0][i].value, values[i]);
+  values[21] = "\xCE\xA9 and \xC3\xA9";
+  EXPECT_EQ(readQualityData(qualityDataBytes(textsOf(values))), values);
+}
+
+// Files written before the empty fields were left bare hold "" there; both read alike.
+TEST(QualityData, EmptyFieldsReadTheSameQuotedOrBare) {
+  std::string quoted, bare;
+  for (int k = 1; k <= 23; ++k) {
+    const bool empty = k == 5 || k == 7 || k == 8;
+    const std::string field = empty ? "" : "\"f" + std::to_string(k) + "\"";
+    quoted += (k > 1 ? "," : "") + (empty ? std::string("\"\"") : field);
+    bare += (k > 1 ? "," : "") + field;
+  }
+  EXPECT_EQ(readQualityData(quoted + "\r\n"), readQualityData(bare + "\r\n"));
+  EXPECT_EQ(readQualityData(bare)[8], "f9");
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/records.h"
 
 namespace kormist {
 namespace {
@@ -16,12 +15,23 @@ std::string project(int stages, int texts, const std::string& first = "1") {
 }
 
 TEST(ProjectFile, AWholeFileGivesThirtyValues) {
-  const ProjectCheck check = readProject(project(5, 25, "0"));
-  ASSERT_TRUE(check.project) << check.problem;
-  ASSERT_EQ(check.project->values.size(), 30u);
-  EXPECT_EQ(check.project->values[0], "0");
-  EXPECT_EQ(check.project->values[5], "text 6");
-  EXPECT_EQ(check.project->values[29], "text 30");
+  const ProjectCheck check = readProjectFile(project(5, 25, "0"));
+  ASSERT_TRUE(check.values) << check.problem;
+  ASSERT_EQ(check.values->size(), 30u);
+  EXPECT_EQ((*check.values)[0], "0");
+  EXPECT_EQ((*check.values)[5], "text 6");
+  EXPECT_EQ((*check.values)[29], "text 30");
+}
+
+TEST(ProjectFile, ValuesAreWrittenAsThirtyRecords) {
+  std::vector<std::string_view> values = {"1", "0", "1", "1", "0"};
+  const std::string texts[] = {"say \"yes\"", "two\r\nlines", "caf\xC3\xA9"};
+  for (int i = 0; i < 25; ++i) values.push_back(texts[i % 3]);
+  const std::string bytes = projectFileBytes(values);
+  EXPECT_EQ(bytes.rfind("1\r\n0\r\n1\r\n1\r\n0\r\n\"say \"\"yes\"\"\"\r\n\"two\r\nlines\"\r\n\"caf\xE9\"\r\n\"say ", 0), 0u);
+  const ProjectCheck check = readProjectFile(bytes);
+  ASSERT_TRUE(check.values) << check.problem;
+  EXPECT_EQ(std::vector<std::string_view>(check.values->begin(), check.values->end()), values);
 }
 
 TEST(ProjectFile, ABadFileIsRefusedWithItsFirstBadRecord) {
@@ -38,11 +48,13 @@ TEST(ProjectFile, ABadFileIsRefusedWithItsFirstBadRecord) {
       {project(6, 24), "record 6 is not a quoted text"},
       {project(5, 3) + "\"unterminated\r\n", "record 9: its quoted text has no closing quote"},
       {project(5, 25) + "\"x", "it holds more than 30 records"},
+      {project(2, 0) + "1,\"never closed", "record 3 holds more than one field"},
+      {std::string(1 << 20, '\n'), "record 1 is not 0 or 1"},
       {std::string("\x89PNG\r\n\x1a\n\0\0", 10), "record 1 is not 0 or 1"},
   };
   for (const Case& c : cases) {
-    const ProjectCheck check = readProject(c.text);
-    EXPECT_FALSE(check.project) << c.problem;
+    const ProjectCheck check = readProjectFile(c.text);
+    EXPECT_FALSE(check.values) << c.problem;
     EXPECT_EQ(check.problem, c.problem);
   }
 }

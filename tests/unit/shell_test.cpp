@@ -6,6 +6,7 @@
 
 #include "app/about2.h"
 #include "app/project_file.h"
+#include "app/qmain.h"
 #include "forms/app.h"
 #include "windows.h"
 
@@ -63,11 +64,11 @@ TEST_F(ShellTest, TypingIntoTheAboutTextChangesNothing) {
 
 TEST_F(ShellTest, AProjectComposedAtStartHoldsEveryStageAndAllItsTexts) {
   app.start(kFirstWindow);
-  const std::string project = composeProject(app);
+  const std::string project = projectFileBytes(app.form<MdiMain>().project.values());
   EXPECT_EQ(project.rfind("1\r\n1\r\n1\r\n1\r\n1\r\n\"", 0), 0u);
-  const ProjectCheck check = readProject(project);
-  ASSERT_TRUE(check.project) << check.problem;
-  for (int i = 0; i < kStageRecords; ++i) EXPECT_EQ(check.project->values[static_cast<size_t>(i)], "1");
+  const ProjectCheck check = readProjectFile(project);
+  ASSERT_TRUE(check.values) << check.problem;
+  for (int i = 0; i < kStageRecords; ++i) EXPECT_EQ((*check.values)[static_cast<size_t>(i)], "1");
 }
 
 }  // namespace
