@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
+#include <limits>
 
 #include "qt/convert.h"
 
@@ -102,6 +103,7 @@ std::optional<std::string> showInput(const forms::InputBox& box) {
   dialog.setWindowTitle(toQt(box.title));
   dialog.setInputMode(QInputDialog::TextInput);
   dialog.setLabelText(toQt(box.prompt));
+  if (auto* edit = dialog.findChild<QLineEdit*>()) edit->setMaxLength(std::numeric_limits<int>::max());
   dialog.setTextValue(toQt(box.defaultText));
   if (auto* label = dialog.findChild<QLabel*>()) label->setTextFormat(Qt::PlainText);
   // The default text is selected, so that typing replaces it.

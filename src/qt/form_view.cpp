@@ -18,6 +18,7 @@
 #include <QTextDocument>
 #include <QTextOption>
 #include <algorithm>
+#include <limits>
 
 #include "qt/convert.h"
 #include "qt/view.h"
@@ -177,6 +178,7 @@ QWidget* FormView::build(Control& c) {
         w = edit;
       } else {
         auto* edit = new QLineEdit(parent);
+        edit->setMaxLength(std::numeric_limits<int>::max());  // Qt's default would cut long texts
         connect(edit, &QLineEdit::textEdited, this, [this, &c](const QString& text) { edited(c, text); });
         w = edit;
       }

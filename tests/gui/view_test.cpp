@@ -424,6 +424,28 @@ class ViewTest : public QObject {
     QCOMPARE(page.person.text(), std::string("Smith & Co"));
   }
 
+  // A text box holds a text of any length: one read from a project stays whole through
+  // the next edit, and so does the default of an input box.
+  void longTextsAreNeverCut() {
+    TestPage& page = startPage();
+    const std::string text(40000, 'x');
+    page.person.setText(text);
+    auto* name = widgetOf<QLineEdit>(*view, page.person);
+    QCOMPARE(name->text().size(), 40000);
+    name->setFocus();
+    name->end(false);
+    QTest::keyClicks(name, "y");
+    QCOMPARE(page.person.text(), text + "y");
+    whenModalShows([&](QWidget* modal) {
+      auto* dialog = qobject_cast<QInputDialog*>(modal);
+      QVERIFY(dialog != nullptr);
+      QCOMPARE(dialog->findChild<QLineEdit*>()->text().size(), 40000);
+      dialog->accept();
+    });
+    const std::optional<std::string> answer = view->input({.prompt = "Control method:", .defaultText = text});
+    QCOMPARE(answer, std::optional<std::string>(text));
+  }
+
   // Typing hands the model only the part that changed: every kind of edit must leave
   // the model holding exactly what the box shows.
   void editsAnywhereInAMultiLineTextReachTheModel() {
