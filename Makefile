@@ -5,17 +5,19 @@
 # make test-sanitize  every test again, built with AddressSanitizer and UBSan (build-sanitize/)
 # make fuzz   runs each libFuzzer target FUZZ_SECONDS (default 60) seconds (build-fuzz/)
 # make bench  times start-up, file work, typing and the scenarios; writes docs/performance.md
+# make format   formats the C++ sources with clang-format (.clang-format)
+# make format-check  fails when a source is not formatted (run by CI)
 # make install   installs the program, its menu entry, icons and metainfo (PREFIX, default /usr/local)
 # make package   builds the Debian package build/kormist_VERSION_ARCH.deb
 
 PACKAGES := cmake make g++ libgtest-dev qt6-base-dev xvfb xauth x11-apps imagemagick \
             xdotool fonts-liberation fonts-dejavu-core openbox libbenchmark-dev \
-            poppler-utils unzip desktop-file-utils appstream dpkg-dev file
+            poppler-utils unzip desktop-file-utils appstream dpkg-dev file clang-format
 BUILD    := build
 JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps build run test screenshots clean bench
+.PHONY: all deps build run test screenshots clean bench format format-check
 
 all: build
 
@@ -31,7 +33,7 @@ deps:
 	fi
 
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_OPTIONS) >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
@@ -50,6 +52,17 @@ screenshots: build
 	tools/screenshots.sh $(BUILD)
 	tools/screenshots.sh $(BUILD) 2
 
+# Every C++ source and header the repository holds.
+FORMAT_SOURCES = $(shell git ls-files '*.cpp' '*.h')
+
+format:
+	@$(MAKE) --no-print-directory deps PACKAGES=clang-format
+	clang-format -i $(FORMAT_SOURCES)
+
+format-check:
+	@$(MAKE) --no-print-directory deps PACKAGES=clang-format
+	clang-format --dry-run --Werror $(FORMAT_SOURCES)
+
 bench: build
 	cmake --build $(BUILD) -j $(JOBS) --target bench-programs
 	bench/run.sh $(BUILD)
@@ -62,7 +75,7 @@ SANITIZE_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-om
 .PHONY: test-sanitize fuzz
 
 test-sanitize: deps
-	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" \
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" $(CMAKE_OPTIONS) \
 	  -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)" >/dev/null
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	@runtime=$$(mktemp -d); \
