@@ -465,7 +465,7 @@ class ViewTest : public QObject {
         // Never split the emoji's two units, as the box never does.
         const auto inside = [&](int at) { return at > 0 && at < shown.size() && shown[at].isLowSurrogate(); };
         if (inside(position) || inside(position + removed)) continue;
-        for (const QString added : {QString(), QStringLiteral("x"), QStringLiteral("two\nlines")}) {
+        for (const QString& added : {QString(), QStringLiteral("x"), QStringLiteral("two\nlines")}) {
           QString after = shown;
           after.replace(position, removed, added);
           const std::optional<std::string> edited =
