@@ -13,8 +13,6 @@
 
 namespace kormist {
 
-// --- Texts ------------------------------------------------------------------------------
-
 // --- Rows of a session window's table -----------------------------------------------------
 
 namespace rows {
@@ -67,8 +65,7 @@ struct NextSession {
 NextSession nextAfter(forms::App& app, Manufacturing done);
 
 // Appends CR LF and the session's name to the completed list, names the next session and
-// shows its window, if it has one (a window the program does not have yet shows nothing).
-// The completed window stays open behind.
+// shows its window, if it has one. The completed window stays open behind.
 void completeSession(forms::App& app, const std::string& session, const NextSession& next);
 
 }  // namespace kormist
