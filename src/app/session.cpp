@@ -36,17 +36,4 @@ void setNextSession(forms::App& app, const std::string& session) {
   app.form<Sescomp>().Text3.setText(session);
 }
 
-bool isChecked(forms::App& app, const char* window, const char* control) {
-  forms::Form* form = app.form(window);
-  if (form == nullptr) return false;
-  forms::Control* box = form->control(control);
-  return box != nullptr && box->value() == 1;
-}
-
-void enterFeedback(forms::App& app, forms::Form& earlier) {
-  app.show(earlier);
-  if (forms::Control* resume = earlier.control("Command1")) resume->setVisible(true);
-  if (forms::Control* next = earlier.control("Command2")) next->setEnabled(false);
-}
-
 }  // namespace kormist

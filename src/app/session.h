@@ -28,12 +28,13 @@ void restartCompleted(forms::App& app, const std::string& session);
 // The session to be completed next.
 void setNextSession(forms::App& app, const std::string& session);
 
-// The Value of a check box of another window, read by name (creating that window hidden
-// if needed). A window the program does not have counts as unchecked.
-bool isChecked(forms::App& app, const char* window, const char* control);
-
 // Sends the user back to an earlier session: shows it, makes its "Resume" (Command1)
 // visible and disables its "Continue" (Command2).
-void enterFeedback(forms::App& app, forms::Form& earlier);
+template <class Session>
+void enterFeedback(forms::App& app, Session& earlier) {
+  app.show(earlier);
+  earlier.Command1.setVisible(true);
+  earlier.Command2.setEnabled(false);
+}
 
 }  // namespace kormist

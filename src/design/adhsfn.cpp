@@ -3,8 +3,9 @@
 #include <array>
 
 #include "app/project_file.h"
-#include "app/session.h"
+#include "design/fqdssm.h"
 #include "design/material_window.h"
+#include "manufacturing/fqpcure.h"
 
 namespace kormist {
 
@@ -116,11 +117,11 @@ std::string Adhsfn::composed() const {
 // question has been answered "Yes" the user is asked to answer it again, and the adhesive
 // text is written all the same.
 void Adhsfn::Command1_Click() {
-  if (!isChecked(app(), "fqpcure", "Check2")) {
+  if (!app().form<Fqpcure>().Check2.checked()) {
     app().info(kAnswerCureQuestion);
     app().hide(*this);
   }
-  writeMaterialText(app(), "Text4", composed());
+  app().form<Fqdssm>().Text4.setText(composed());
   confirmProjectTexts(app(), *this);
   app().hide(*this);
 }

@@ -7,6 +7,9 @@
 #include "app/procseln.h"
 #include "app/qmain.h"
 #include "app/session.h"
+#include "design/fqdsr.h"
+#include "design/fqdssm.h"
+#include "design/fqdvd.h"
 
 namespace kormist {
 
@@ -269,13 +272,13 @@ void Fqddesin::Check8_Click() { reveal({&Text8, &Check9, &Check10}); }
 // The materials' specifications change: back to Selection of Materials, whose "Resume"
 // returns here.
 void Fqddesin::Check9_Click() {
-  if (Form* materials = app().form("fqdssm")) enterFeedback(app(), *materials);
+  enterFeedback(app(), app().form<Fqdssm>());
   app().info(kEnterChanges);
 }
 
 // Other specifications change: back to Specification Review.
 void Fqddesin::Check10_Click() {
-  if (Form* review = app().form("fqdsr")) enterFeedback(app(), *review);
+  enterFeedback(app(), app().form<Fqdsr>());
   app().info(kEnterNecessaryChanges);
 }
 
@@ -283,7 +286,7 @@ void Fqddesin::Command1_Click() {
   if (Check3.checked() || Check9.checked()) {
     // Completed by "No" to question 3, or the user was sent to Selection of Materials.
   } else if (Check10.checked()) {
-    app().show("fqdvd");
+    app().show<Fqdvd>();
     appendCompleted(app(), "Design");
     setNextSession(app(), "Verification of Design");
   } else if (!app().ask(kNotCompletedTitle, kNotCompleted)) {
@@ -296,7 +299,7 @@ void Fqddesin::Command1_Click() {
 void Fqddesin::handOver() {
   appendCompleted(app(), "Design");
   setNextSession(app(), "Verification of Design");
-  app().show("fqdvd");
+  app().show<Fqdvd>();
 }
 
 }  // namespace kormist

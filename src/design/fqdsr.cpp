@@ -4,6 +4,10 @@
 
 #include "app/qmain.h"
 #include "app/session.h"
+#include "design/fqddesin.h"
+#include "design/fqdssm.h"
+#include "design/fqdvd.h"
+#include "manufacturing/fqpfit.h"
 
 namespace kormist {
 
@@ -301,21 +305,21 @@ void Fqdsr::no_Click() { app().info(kResolveAfterNo); }
 // "Yes" returns the user to the first session that sent them here; when none did, it
 // completes the session.
 void Fqdsr::yes_Click() {
-  if (isChecked(app(), "fqdvd", "Check19")) {
+  if (app().form<Fqdvd>().Check19.checked()) {
     app().info(kConformity);
-    app().show("fqdvd");
+    app().show<Fqdvd>();
     app().info(kAnswerQuestion4);
-  } else if (isChecked(app(), "Fqddesin", "Check10")) {
-    app().show("fqdvd");
+  } else if (app().form<Fqddesin>().Check10.checked()) {
+    app().show<Fqdvd>();
     app().info(kDesignCompleted);
     appendCompleted(app(), "Design");
     setNextSession(app(), "Verification of Design");
-  } else if (isChecked(app(), "fqpfit", "Check2")) {
-    app().show("fqpfit");
+  } else if (app().form<Fqpfit>().Check2.checked()) {
+    app().show<Fqpfit>();
     app().info(kAnswerQuestion1);
   } else {
     app().info(kCompleted);
-    app().show("fqdssm");
+    app().show<Fqdssm>();
     restartCompleted(app(), "Specification Review");
     setNextSession(app(), "Selection of Materials");
   }
@@ -324,7 +328,7 @@ void Fqdsr::yes_Click() {
 void Fqdsr::Command2_Click() {
   const bool confirmed = app().ask(kTitle, yes.checked() ? kConforms : kDoesNotConform);
   if (confirmed) {
-    app().show("fqdssm");
+    app().show<Fqdssm>();
     restartCompleted(app(), "Specification Review");
     setNextSession(app(), "Selection of Materials");
   } else {
@@ -335,21 +339,21 @@ void Fqdsr::Command2_Click() {
 
 // Returns the user to every session that sent them here, then leaves feedback mode.
 void Fqdsr::Command1_Click() {
-  if (isChecked(app(), "Fqddesin", "Check10")) {
+  if (app().form<Fqddesin>().Check10.checked()) {
     app().info(kConformity);
-    app().show("fqdvd");
+    app().show<Fqdvd>();
     app().info(kDesignCompleted);
     appendCompleted(app(), "Design");
     setNextSession(app(), "Verification of Design");
   }
-  if (isChecked(app(), "fqdvd", "Check19")) {
+  if (app().form<Fqdvd>().Check19.checked()) {
     app().info(kConformity);
-    app().show("fqdvd");
+    app().show<Fqdvd>();
     app().info(kAnswerQuestion4);
   }
-  if (isChecked(app(), "fqpfit", "Check2")) {
+  if (app().form<Fqpfit>().Check2.checked()) {
     app().info(kConformity);
-    app().show("fqpfit");
+    app().show<Fqpfit>();
     app().info(kPrefittingQuestion1);
   }
   Command1.setVisible(false);

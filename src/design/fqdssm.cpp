@@ -6,6 +6,11 @@
 
 #include "app/qmain.h"
 #include "app/session.h"
+#include "design/adhsfn.h"
+#include "design/consfn.h"
+#include "design/fqddesin.h"
+#include "design/fqdvd.h"
+#include "design/matsfn.h"
 
 namespace kormist {
 
@@ -196,25 +201,23 @@ void Fqdssm::load() {
 }
 
 // The adherends' window is modal: the user comes back here when it closes.
-void Fqdssm::Adherends_Click() {
-  if (Form* specification = app().form("MatSfn")) app().showModal(*specification);
-}
+void Fqdssm::Adherends_Click() { app().showModal(app().form<MatSfn>()); }
 
-void Fqdssm::ConMat_Click() { app().show("consfn"); }
+void Fqdssm::ConMat_Click() { app().show<Consfn>(); }
 
-void Fqdssm::Adhesives_Click() { app().show("adhsfn"); }
+void Fqdssm::Adhesives_Click() { app().show<Adhsfn>(); }
 
 // Leaves feedback mode first, then returns the user to the session that sent them here:
 // Verification of Design before Design.
 void Fqdssm::Command1_Click() {
   Command1.setVisible(false);
   Command2.setEnabled(true);
-  if (isChecked(app(), "fqdvd", "Check18")) {
-    app().show("fqdvd");
+  if (app().form<Fqdvd>().Check18.checked()) {
+    app().show<Fqdvd>();
     app().info(kCheckAnswers);
-  } else if (isChecked(app(), "Fqddesin", "Check9")) {
+  } else if (app().form<Fqddesin>().Check9.checked()) {
     app().info(kConformity);
-    app().show("fqdvd");
+    app().show<Fqdvd>();
     app().info(kDesignCompleted);
     appendCompleted(app(), "Design");
     setNextSession(app(), "Verification of Design");
@@ -226,7 +229,7 @@ void Fqdssm::Command2_Click() {
     app().info(kCompleted);
     appendCompleted(app(), "Selection of Materials");
     setNextSession(app(), "Design");
-    app().show("Fqddesin");
+    app().show<Fqddesin>();
   } else {
     app().info(kDefineAll);
   }

@@ -5,8 +5,14 @@
 
 #include "app/session.h"
 #include "design/fcorract.h"
+#include "design/fqddesin.h"
+#include "design/fqdsr.h"
+#include "design/fqdssm.h"
 #include "design/fvdmc.h"
 #include "design/vdoput.h"
+#include "manufacturing/fqpass.h"
+#include "manufacturing/fqpfit.h"
+#include "manufacturing/fqpst.h"
 
 namespace kormist {
 
@@ -59,14 +65,14 @@ constexpr const char* kAnswerAll =
 
 // The Design session's assessment methods, in the order they are tested.
 struct Assessment {
-  const char* box;
+  CheckBox Fqddesin::*box;
   const char* line;
 };
 constexpr std::array<Assessment, 4> kAssessments = {{
-    {"qfd", "Design is assessed by: QFD"},
-    {"tagu", "Design is assessed by: Taguchi Method"},
-    {"fmea", "Design is assessed by: FMEA"},
-    {"dfma", "Design is assessed by: DFMA"},
+    {&Fqddesin::qfd, "Design is assessed by: QFD"},
+    {&Fqddesin::tagu, "Design is assessed by: Taguchi Method"},
+    {&Fqddesin::fmea, "Design is assessed by: FMEA"},
+    {&Fqddesin::dfma, "Design is assessed by: DFMA"},
 }};
 
 }  // namespace
@@ -187,8 +193,9 @@ Fqdvd::Fqdvd(App& application) : Form(application, kName, FormKind::Session) {
 // created; the last method checked in the order of kAssessments wins.
 void Fqdvd::load() {
   Text1.setText(joinLines(kIntroduction));
+  Fqddesin& design = app().form<Fqddesin>();
   for (const Assessment& method : kAssessments)
-    if (isChecked(app(), "Fqddesin", method.box)) Text5.setText(method.line);
+    if ((design.*method.box).checked()) Text5.setText(method.line);
 }
 
 void Fqdvd::Check1_Click() { app().info(kOutputUndefined); }
@@ -258,11 +265,13 @@ void Fqdvd::revealQuestion6() {
 
 // The flags stay set: Selection of Materials and Specification Review test them on
 // "Resume", and "Continue" here counts them as a completed session.
-void Fqdvd::Check18_Click() { sendBackTo("fqdssm"); }
-void Fqdvd::Check19_Click() { sendBackTo("fqdsr"); }
+void Fqdvd::Check18_Click() {
+  enterFeedback(app(), app().form<Fqdssm>());
+  app().info(kMakeChanges);
+}
 
-void Fqdvd::sendBackTo(const char* earlierSession) {
-  if (Form* earlier = app().form(earlierSession)) enterFeedback(app(), *earlier);
+void Fqdvd::Check19_Click() {
+  enterFeedback(app(), app().form<Fqdsr>());
   app().info(kMakeChanges);
 }
 
@@ -285,13 +294,13 @@ void Fqdvd::startManufacturing() {
   appendCompleted(app(), "Verification of Design");
   if (stageSelected(app(), Stage::Prefitting)) {
     setNextSession(app(), "Prefitting");
-    app().show("fqpfit");
+    app().show<Fqpfit>();
   } else if (stageSelected(app(), Stage::SurfacePreparation)) {
     setNextSession(app(), "Surface Preparation");
-    app().show("fqpst");
+    app().show<Fqpst>();
   } else {
     setNextSession(app(), "Assembly");
-    app().show("fqpass");
+    app().show<Fqpass>();
   }
 }
 

@@ -1,9 +1,6 @@
 // What the three material specification windows (adherends, consumable materials,
-// adhesive) share: their templates, the look of their rows, and the way a confirmed
-// specification reaches Selection of Materials.
+// adhesive) share: their templates and the look of their rows.
 #pragma once
-
-#include <string>
 
 #include "forms/app.h"
 
@@ -17,10 +14,6 @@ inline constexpr const char* kMaterialControlTemplate =
 // The control template of the adhesive window.
 inline constexpr const char* kAdhesiveControlTemplate =
     "Control Method:  \r\nControl Instruction:  \r\nRecorded Specification:  \r\nRecording Instruction:  ";
-
-// Replaces the text of one of Selection of Materials' material boxes (Text2, Text3,
-// Text4). Nothing happens in a program without that window.
-void writeMaterialText(forms::App& app, const char* box, const std::string& text);
 
 // Rows of the specification windows' tables.
 namespace specification {

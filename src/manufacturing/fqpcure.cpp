@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "design/adhsfn.h"
 #include "manufacturing/session_window.h"
 
 namespace kormist {
@@ -145,12 +146,11 @@ void Fqpcure::Check1_Click() { app().info(kAskSupplier); }
 
 // The requirements are the selected adhesive's setting and curing conditions.
 void Fqpcure::Check2_Click() {
-  Form* adhesive = app().form("adhsfn");
-  Control* conditions = adhesive == nullptr ? nullptr : adhesive->control("Text3");
-  const std::string defined = conditions == nullptr ? std::string() : conditions->text();
+  Adhsfn& adhesive = app().form<Adhsfn>();
+  const std::string defined = adhesive.Text3.text();
   if (defined.empty()) {
     app().info(kNoConditions);
-    if (adhesive != nullptr) app().showModal(*adhesive);
+    app().showModal(adhesive);
     return;
   }
   app().info(kConditionsDefined + defined);

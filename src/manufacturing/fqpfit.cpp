@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/session.h"
+#include "design/fqdsr.h"
 #include "manufacturing/fpfitctl.h"
 #include "manufacturing/session_window.h"
 
@@ -107,10 +108,9 @@ void Fqpfit::Check1_Click() {
 void Fqpfit::Check2_Click() {
   if (!Check2.checked()) return;
   app().info(kBackToReview);
-  Form* review = app().form("fqdsr");
-  if (review == nullptr) return;
-  enterFeedback(app(), *review);
-  if (Control* yes = review->control("yes")) yes->setValue(0);
+  Fqdsr& review = app().form<Fqdsr>();
+  enterFeedback(app(), review);
+  review.yes.setValue(0);
 }
 
 // Every click, checking or unchecking, opens the control window.

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "manufacturing/session_window.h"
+#include "plan/fquplan.h"
 
 namespace kormist {
 
@@ -242,7 +243,7 @@ void Fqppuss::askControlMethod(TextBox& box, const std::string& prompt, const ch
 
 // The last stage: the quality plan comes next, and opens in front of this window.
 void Fqppuss::complete() {
-  completeSession(app(), "Pre-use Storage & service", {.name = "Quality Plan", .window = "fquplan"});
+  completeSession(app(), "Pre-use Storage & service", {.name = "Quality Plan", .show = showWindow<Fquplan>});
 }
 
 }  // namespace kormist

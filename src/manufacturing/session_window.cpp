@@ -4,6 +4,11 @@
 #include <optional>
 
 #include "app/session.h"
+#include "manufacturing/fqpass.h"
+#include "manufacturing/fqpcure.h"
+#include "manufacturing/fqpfinsp.h"
+#include "manufacturing/fqppuss.h"
+#include "manufacturing/fqpst.h"
 
 namespace kormist {
 
@@ -68,11 +73,13 @@ struct Step {
 
 // In the order the sessions follow each other.
 constexpr std::array<Step, 6> kSteps = {{
-    {Manufacturing::SurfacePreparation, {"Surface Preparation", "fqpst"}, Stage::SurfacePreparation},
-    {Manufacturing::Assembly, {"Assembly", "fqpass"}, std::nullopt},
-    {Manufacturing::Cure, {"Cure", "fqpcure"}, Stage::Cure},
-    {Manufacturing::FinalInspection, {"Final Inspection", "fqpfinsp"}, Stage::FinalInspection},
-    {Manufacturing::StorageAndService, {"Storage & Service", "fqppuss"}, Stage::StorageAndService},
+    {Manufacturing::SurfacePreparation,
+     {"Surface Preparation", showWindow<Fqpst>},
+     Stage::SurfacePreparation},
+    {Manufacturing::Assembly, {"Assembly", showWindow<Fqpass>}, std::nullopt},
+    {Manufacturing::Cure, {"Cure", showWindow<Fqpcure>}, Stage::Cure},
+    {Manufacturing::FinalInspection, {"Final Inspection", showWindow<Fqpfinsp>}, Stage::FinalInspection},
+    {Manufacturing::StorageAndService, {"Storage & Service", showWindow<Fqppuss>}, Stage::StorageAndService},
     {Manufacturing::QualityPlan, {"Quality Plan", nullptr}, std::nullopt},
 }};
 
@@ -89,7 +96,7 @@ NextSession nextAfter(App& app, Manufacturing done) {
 void completeSession(App& app, const std::string& session, const NextSession& next) {
   appendCompleted(app, session);
   setNextSession(app, next.name);
-  if (next.window != nullptr) app.show(next.window);
+  if (next.show != nullptr) next.show(app);
 }
 
 }  // namespace kormist

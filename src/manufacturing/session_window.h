@@ -51,11 +51,17 @@ enum class Manufacturing {
   QualityPlan
 };
 
+// Shows the window of type W (created first if need be).
+template <class W>
+void showWindow(forms::App& app) {
+  app.show<W>();
+}
+
 // The session to be completed next: the name written into the Sessions Completed window
 // and the window shown (none for the Quality Plan named from a session's completion).
 struct NextSession {
   const char* name;
-  const char* window;  // nullptr: nothing is opened
+  void (*show)(forms::App&);  // nullptr: nothing is opened
 };
 
 // The first session after `done` whose stage is selected in Process Selection; Assembly
