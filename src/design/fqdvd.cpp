@@ -10,9 +10,7 @@
 #include "design/fqdssm.h"
 #include "design/fvdmc.h"
 #include "design/vdoput.h"
-#include "manufacturing/fqpass.h"
-#include "manufacturing/fqpfit.h"
-#include "manufacturing/fqpst.h"
+#include "manufacturing/session_window.h"
 
 namespace kormist {
 
@@ -291,17 +289,7 @@ void Fqdvd::Command1_Click() {
 
 // The first manufacturing stage selected follows; Assembly is never removed.
 void Fqdvd::startManufacturing() {
-  appendCompleted(app(), "Verification of Design");
-  if (stageSelected(app(), Stage::Prefitting)) {
-    setNextSession(app(), "Prefitting");
-    app().show<Fqpfit>();
-  } else if (stageSelected(app(), Stage::SurfacePreparation)) {
-    setNextSession(app(), "Surface Preparation");
-    app().show<Fqpst>();
-  } else {
-    setNextSession(app(), "Assembly");
-    app().show<Fqpass>();
-  }
+  completeSession(app(), "Verification of Design", firstManufacturingSession(app()));
 }
 
 void Fqdvd::vdmnudo_Click() { app().showModal(app().form<Vdoput>()); }

@@ -7,6 +7,7 @@
 #include "manufacturing/fqpass.h"
 #include "manufacturing/fqpcure.h"
 #include "manufacturing/fqpfinsp.h"
+#include "manufacturing/fqpfit.h"
 #include "manufacturing/fqppuss.h"
 #include "manufacturing/fqpst.h"
 
@@ -72,7 +73,8 @@ struct Step {
 };
 
 // In the order the sessions follow each other.
-constexpr std::array<Step, 6> kSteps = {{
+constexpr std::array<Step, 7> kSteps = {{
+    {Manufacturing::Prefitting, {"Prefitting", showWindow<Fqpfit>}, Stage::Prefitting},
     {Manufacturing::SurfacePreparation,
      {"Surface Preparation", showWindow<Fqpst>},
      Stage::SurfacePreparation},
@@ -83,15 +85,20 @@ constexpr std::array<Step, 6> kSteps = {{
     {Manufacturing::QualityPlan, {"Quality Plan", nullptr}, std::nullopt},
 }};
 
-}  // namespace
-
-NextSession nextAfter(App& app, Manufacturing done) {
+// The first step after `done` (or the very first, without one) whose stage is selected.
+NextSession firstSelected(App& app, std::optional<Manufacturing> done) {
   for (const Step& step : kSteps) {
-    if (step.session <= done) continue;
+    if (done && step.session <= *done) continue;
     if (!step.stage || stageSelected(app, *step.stage)) return step.next;
   }
   return kSteps.back().next;
 }
+
+}  // namespace
+
+NextSession firstManufacturingSession(App& app) { return firstSelected(app, std::nullopt); }
+
+NextSession nextAfter(App& app, Manufacturing done) { return firstSelected(app, done); }
 
 void completeSession(App& app, const std::string& session, const NextSession& next) {
   appendCompleted(app, session);

@@ -64,6 +64,10 @@ struct NextSession {
   void (*show)(forms::App&);  // nullptr: nothing is opened
 };
 
+// The first manufacturing session whose stage is selected in Process Selection:
+// Prefitting, else Surface Preparation, else Assembly, which is always there.
+NextSession firstManufacturingSession(forms::App& app);
+
 // The first session after `done` whose stage is selected in Process Selection; Assembly
 // and the Quality Plan are always there. For example after Prefitting: Surface
 // Preparation when it is selected, else Assembly; after Assembly: Cure, Final
