@@ -128,7 +128,8 @@ Fqddesin::Fqddesin(App& application) : Form(application, kName, FormKind::Sessio
                 .font = questionFont,
                 .multiLine = true,
                 .visible = visible,
-                .enabled = false};
+                .enabled = false,
+                .question = true};
   };
   // "Yes" / "No": the box to the right of the caption.
   const auto yesNo = [](int left, int top, const char* caption, bool visible) {

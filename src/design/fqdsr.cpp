@@ -163,7 +163,8 @@ Fqdsr::Fqdsr(App& application) : Form(application, kName, FormKind::Session) {
        .font = question,
        .multiLine = true,
        .wordWrap = true,
-       .enabled = false});
+       .enabled = false,
+       .question = true});
   yes.declare({.at = {3720, 5520, 735, 255}, .caption = "Yes", .back = colour::answerBlue});
   no.declare({.at = {3720, 5880, 735, 255}, .caption = "No", .back = colour::answerBlue});
   Command2.declare({.at = {5280, 6240, 1440, 390}, .caption = "Continue", .font = heading});

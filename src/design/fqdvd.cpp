@@ -90,7 +90,8 @@ Fqdvd::Fqdvd(App& application) : Form(application, kName, FormKind::Session) {
                 .font = questionFont,
                 .multiLine = true,
                 .visible = visible,
-                .enabled = false};
+                .enabled = false,
+                .question = true};
   };
   // "Yes" / "No": the box to the right of the caption.
   const auto yesNo = [](int left, int top, const char* caption, bool visible) {

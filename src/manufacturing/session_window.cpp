@@ -37,7 +37,8 @@ Decl question(Rect at, const char* text, const Font& font, int tab, bool visible
               .multiLine = true,
               .visible = visible,
               .enabled = false,
-              .tab = tab};
+              .tab = tab,
+              .question = true};
 }
 
 Decl answer(Rect at, const char* caption, int tab, bool visible) {

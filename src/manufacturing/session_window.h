@@ -20,7 +20,8 @@ namespace rows {
 // An introduction or information box: multi-line with a vertical scroll bar, pale grey,
 // typed characters discarded.
 forms::Decl introduction(forms::Rect at, const forms::Font& font, int tab, bool visible = true);
-// A question: display only (disabled), multi-line, pale blue, black text.
+// A question: display only (disabled), multi-line, pale blue, black text, marked as a
+// question box.
 forms::Decl question(forms::Rect at, const char* text, const forms::Font& font, int tab, bool visible);
 // A "Yes" or "No" check box laid over its question: the box to the right of the caption,
 // blue background.

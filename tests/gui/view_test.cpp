@@ -94,8 +94,10 @@ class TestPage : public Form {
                       .font = timesNewRoman(10.5),
                       .multiLine = true,
                       .discardsTyping = true,
-                      .enabled = false});
-    person.declare({.at = {3600, 3000, 2100, 375}, .tab = 5});
+                      .enabled = false,
+                      .question = true});
+    // In the questions' colour, but not a question.
+    person.declare({.at = {3600, 3000, 2100, 375}, .back = colour::questionBlue, .tab = 5});
     ok.declare({.at = {3600, 3600, 900, 375}, .caption = "&OK", .isDefault = true, .tab = 6});
     cancel.declare({.at = {4650, 3600, 900, 375}, .caption = "&Cancel", .isCancel = true, .tab = 7});
     rule.declare({.line = {0, 4200, 6000, 4200}, .lineWidth = 2});
@@ -335,6 +337,7 @@ class ViewTest : public QObject {
         {&page.frame, "Choices"},
         {&page.question, "1- Is it so?"},  // a question box says its question
         {&page.notes, "notes"},            // no label before it: its own name
+        {&page.person, "person"},          // the colour alone makes no question
     };
     for (const auto& [control, name] : names) QCOMPARE(view->widget(*control)->accessibleName(), name);
     // Names follow the model: a new question, a new caption.
