@@ -556,6 +556,7 @@ class ViewTest : public QObject {
     QTest::newRow("value") << 2;
     QTest::newRow("visible") << 3;
     QTest::newRow("enabled") << 4;
+    QTest::newRow("option cleared") << 5;
   }
   void modelChangesReachTheWidgets() {
     QFETCH(int, change);
@@ -597,6 +598,17 @@ class ViewTest : public QObject {
         QTest::mouseClick(view->widget(page.ok), Qt::LeftButton);
         QCOMPARE(page.okClicks, 0);
         break;
+      case 5: {
+        // The model may leave a group with no button selected; the radio button follows.
+        auto* one = widgetOf<QRadioButton>(*view, page.option1);
+        page.option1.setValue(1);
+        QVERIFY(one->isChecked());
+        page.option1.setValue(0);
+        QCOMPARE(page.option1.value(), 0);
+        QVERIFY(!one->isChecked());
+        QVERIFY(!widgetOf<QRadioButton>(*view, page.option2)->isChecked());
+        break;
+      }
     }
   }
 
