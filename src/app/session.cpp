@@ -5,17 +5,13 @@
 
 namespace kormist {
 
-std::string joinLines(std::span<const char* const> lines) {
+std::string joinLines(std::initializer_list<std::string_view> lines) {
   std::string out;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    if (i > 0) out += "\r\n";
-    out += lines[i];
+  for (const std::string_view& line : lines) {
+    if (&line != lines.begin()) out += "\r\n";
+    out += line;
   }
   return out;
-}
-
-std::string joinLines(std::initializer_list<const char*> lines) {
-  return joinLines(std::span<const char* const>(lines.begin(), lines.size()));
 }
 
 bool stageSelected(forms::App& app, Stage stage) {

@@ -4,16 +4,20 @@
 #pragma once
 
 #include <initializer_list>
-#include <span>
 #include <string>
+#include <string_view>
 
 #include "forms/app.h"
 
 namespace kormist {
 
-// A multi-line text: the lines joined by CR LF, with no line break after the last.
-std::string joinLines(std::span<const char* const> lines);
-std::string joinLines(std::initializer_list<const char*> lines);
+// A multi-line text: the lines joined by CR LF, with no line break after the last. Every
+// multi-line text of the program is written as the list of its lines, one a source line:
+//   const std::string kIntroduction = joinLines({
+//       "The first line,",
+//       "the second.",
+//   });
+std::string joinLines(std::initializer_list<std::string_view> lines);
 
 // The manufacturing stages the user can remove in Process Selection.
 enum class Stage { Prefitting, SurfacePreparation, Cure, FinalInspection, StorageAndService };

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/project_file.h"
+#include "app/session.h"
 #include "design/fqdssm.h"
 #include "design/material_window.h"
 #include "manufacturing/fqpcure.h"
@@ -104,13 +105,25 @@ std::string Adhsfn::selectedType() const {
   return {};
 }
 
+// Each entry a paragraph of its own, an empty line between them.
 std::string Adhsfn::composed() const {
-  const std::string paragraph = "\r\n\r\n";
-  return "Name:  " + namtxt.text() + paragraph + "Type:  " + selectedType() + paragraph +
-         "Single/Multi-parts (Mixing Conditions):  " + Text2.text() + paragraph +
-         "Setting/Curing Conditions:  " + Text3.text() + paragraph + "Oil Tolerance:  " + Text4.text() +
-         paragraph + "Gap-filling Capability:  " + Text5.text() + paragraph +
-         "Specific Requirements:  " + Text6.text() + paragraph + ctltxt.text();
+  return joinLines({
+      "Name:  " + namtxt.text(),
+      "",
+      "Type:  " + selectedType(),
+      "",
+      "Single/Multi-parts (Mixing Conditions):  " + Text2.text(),
+      "",
+      "Setting/Curing Conditions:  " + Text3.text(),
+      "",
+      "Oil Tolerance:  " + Text4.text(),
+      "",
+      "Gap-filling Capability:  " + Text5.text(),
+      "",
+      "Specific Requirements:  " + Text6.text(),
+      "",
+      ctltxt.text(),
+  });
 }
 
 // "OK": the entries stay in the window, which only hides. Before the Cure session's first

@@ -1,7 +1,5 @@
 #include "design/fqddesin.h"
 
-#include <array>
-#include <span>
 #include <string>
 
 #include "app/procseln.h"
@@ -22,8 +20,8 @@ constexpr const char* kIntroduction =
     "Designing customer satisfaction into products contributes greatly to competitive success, but does "
     "not guarantee it. The conformance aspect of quality must be present and this means that the design "
     "should conform to the following aspects (Select for further information):";
-// The recommendation on the control methods, one entry a line.
-constexpr std::array<const char*, 20> kRecommendation = {
+// The recommendation on the control methods.
+const std::string kRecommendation = joinLines({
     "           \" Recommendation\"",
     "",
     "In order to help users of this programme in their decision to select an appropriate control method. "
@@ -65,40 +63,40 @@ constexpr std::array<const char*, 20> kRecommendation = {
     "This technique has been successfully applied to number of the high and low production rate, "
     "multi-part assembly lines. It is most suitable for those adhesive applications that consist of a "
     "multiple joint assembly.",
-};
-// The three aspects of conformance, one entry a line.
-constexpr std::array<const char*, 4> kManufacturingCapability = {
+});
+// The three aspects of conformance.
+const std::string kManufacturingCapability = joinLines({
     "When a product can be made:",
     "a- within the time promised,",
     "b- for the price allowed,",
     " c- according to customer's requirements.",
-};
-constexpr std::array<const char*, 5> kAppropriateness = {
+});
+const std::string kAppropriateness = joinLines({
     "The required specifications should be:",
     "a- clearly defined and readily understood,",
     "b- realistic and based on appropriate standards,",
     "c- in harmony with any other requirements, including those of health and safety,",
     "d- in agreement with the customer and performance requirements.",
-};
-constexpr std::array<const char*, 5> kCostEffectiveness = {
+});
+const std::string kCostEffectiveness = joinLines({
     "Items which have to be considered in this respect are:",
     "a- material cost,",
     "b- capital cost,",
     "c- labour cost,",
     "d- quality control implementation cost.",
-};
+});
 // The answers' messages.
 constexpr const char* kAddressRequirements =
     "Address these requirements in the \"Specification Review\" session.";
 constexpr const char* kCompleted =
     "The Design session has been completed. Continuing with \"Verification of Design\" page.";
-constexpr std::array<const char*, 5> kConformChanges = {
+const std::string kConformChanges = joinLines({
     "Make sure that the changes conform to:",
     " 1- Customer's Requirements,",
     " 2- Manufacturing Requirements/Specifications,",
     " 3- Performance Requirements,",
     " 4- Health and Safety Regulations.",
-};
+});
 constexpr const char* kAuthorise = " Design change has to be authorised.";
 constexpr const char* kCustomerAgrees = "Make sure that the customer agrees with the changes.";
 constexpr const char* kDefineScheme = " Define the design change scheme.";
@@ -227,16 +225,16 @@ Fqddesin::Fqddesin(App& application) : Form(application, kName, FormKind::Sessio
 
 void Fqddesin::load() {
   Text1.setText(kIntroduction);
-  Text7.setText(joinLines(kRecommendation));
+  Text7.setText(kRecommendation);
 }
 
 void Fqddesin::reveal(std::initializer_list<Control*> controls) {
   for (Control* control : controls) control->setVisible(true);
 }
 
-void Fqddesin::Command2_Click() { app().info(joinLines(kManufacturingCapability)); }
-void Fqddesin::Command3_Click() { app().info(joinLines(kAppropriateness)); }
-void Fqddesin::Command4_Click() { app().info(joinLines(kCostEffectiveness)); }
+void Fqddesin::Command2_Click() { app().info(kManufacturingCapability); }
+void Fqddesin::Command3_Click() { app().info(kAppropriateness); }
+void Fqddesin::Command4_Click() { app().info(kCostEffectiveness); }
 
 // The answers act on every click, checking or unchecking; nothing is hidden again.
 void Fqddesin::Check1_Click() { app().info(kAddressRequirements); }
@@ -256,7 +254,7 @@ void Fqddesin::Check3_Click() {
 }
 
 void Fqddesin::Check4_Click() {
-  app().info(joinLines(kConformChanges));
+  app().info(kConformChanges);
   reveal({&Text5, &Check6, &Check5});
 }
 

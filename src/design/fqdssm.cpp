@@ -1,7 +1,5 @@
 #include "design/fqdssm.h"
 
-#include <array>
-#include <span>
 #include <string>
 
 #include "app/qmain.h"
@@ -18,8 +16,8 @@ using namespace forms;
 
 namespace {
 
-// The introduction, one entry a line.
-constexpr std::array<const char*, 7> kIntroduction = {
+// The introduction.
+const std::string kIntroduction = joinLines({
     " Material required for adhesive bonding can be classified in three groups;",
     "",
     "  1- Adherends",
@@ -30,10 +28,10 @@ constexpr std::array<const char*, 7> kIntroduction = {
     "\"Information File\". This file provides valuable advice on selection of materials and a checklist of "
     "the most common properties which have to be considered in most adhesive bonding applications. For the "
     "detailed information use the Checklist Document or click on the Design Output option.",
-};
+});
 
-// The Information File, one entry a line.
-constexpr std::array<const char*, 79> kInformationFile = {
+// The Information File.
+const std::string kInformationFile = joinLines({
     " Whether the required materials for adhesive bonding have already been defined by the customer or left "
     "to be selected by the designer, it is important to have a thorough knowledge of their properties.",
     "",
@@ -131,15 +129,16 @@ constexpr std::array<const char*, 79> kInformationFile = {
     " BONDING PROPERTIES",
     "",
     " HEALTH & SAFETY CONSIDERATIONS.",
-};
+});
 
-constexpr const char* kConformity =
-    "Make sure that the revised specifications conform to:\r\n"
-    "A- Customer's requirements\r\n"
-    "B- Production line requirements\r\n"
-    "C- Health & safety requirements\r\n"
-    "D- Changes in design specifications\r\n"
-    "E- Service and maintenance team requirements.";
+const std::string kConformity = joinLines({
+    "Make sure that the revised specifications conform to:",
+    "A- Customer's requirements",
+    "B- Production line requirements",
+    "C- Health & safety requirements",
+    "D- Changes in design specifications",
+    "E- Service and maintenance team requirements.",
+});
 constexpr const char* kCheckAnswers = "Ensure that all answers are correct before continuing";
 constexpr const char* kDesignCompleted =
     "The Design page is now completed. Resuming with Verification of Design.";
@@ -196,8 +195,8 @@ Fqdssm::Fqdssm(App& application) : Form(application, kName, FormKind::Session) {
 }
 
 void Fqdssm::load() {
-  Text1.setText(joinLines(kIntroduction));
-  Text9.setText(joinLines(kInformationFile));
+  Text1.setText(kIntroduction);
+  Text9.setText(kInformationFile);
 }
 
 // The adherends' window is modal: the user comes back here when it closes.

@@ -1,7 +1,6 @@
 #include "design/fqdvd.h"
 
 #include <array>
-#include <span>
 
 #include "app/session.h"
 #include "design/fcorract.h"
@@ -18,8 +17,8 @@ using namespace forms;
 
 namespace {
 
-// The introduction, one entry a line.
-constexpr std::array<const char*, 7> kIntroduction = {
+// The introduction.
+const std::string kIntroduction = joinLines({
     " The design process should produce the technical information for purchasing, production/operation, "
     "inspection, maintenance, etc., in a clear and comprehensive manner. This is usually manifested in form "
     "of a manufacturing specification set with the rational values and tolerance limits. The objective of "
@@ -31,7 +30,7 @@ constexpr std::array<const char*, 7> kIntroduction = {
     "  4- Machinery & Equipment",
     "  5- Quality Control & Inspection",
     "  6- Service & Maintenance",
-};
+});
 
 constexpr const char* kOutputUndefined =
     " The Design Output has to be defined. For further information click on \"Design Output\"  from \"Help\" "
@@ -191,7 +190,7 @@ Fqdvd::Fqdvd(App& application) : Form(application, kName, FormKind::Session) {
 // The assessment line is taken from the Design session once, when this window is
 // created; the last method checked in the order of kAssessments wins.
 void Fqdvd::load() {
-  Text1.setText(joinLines(kIntroduction));
+  Text1.setText(kIntroduction);
   Fqddesin& design = app().form<Fqddesin>();
   for (const Assessment& method : kAssessments)
     if ((design.*method.box).checked()) Text5.setText(method.line);

@@ -2,18 +2,32 @@
 // adhesive) share: their templates and the look of their rows.
 #pragma once
 
+#include <string>
+
+#include "app/session.h"
 #include "forms/app.h"
 
 namespace kormist {
 
 // The names template of the adherends and consumable materials windows.
-inline constexpr const char* kNamesTemplate = "Name(s):  \r\nSpecifications:  ";
+inline const std::string kNamesTemplate = joinLines({
+    "Name(s):  ",
+    "Specifications:  ",
+});
 // The control template of the adherends and consumable materials windows.
-inline constexpr const char* kMaterialControlTemplate =
-    "Control Method:  \r\nControl Instruction:  \r\nRecorded Parameters:  \r\nRecording Instruction:  ";
+inline const std::string kMaterialControlTemplate = joinLines({
+    "Control Method:  ",
+    "Control Instruction:  ",
+    "Recorded Parameters:  ",
+    "Recording Instruction:  ",
+});
 // The control template of the adhesive window.
-inline constexpr const char* kAdhesiveControlTemplate =
-    "Control Method:  \r\nControl Instruction:  \r\nRecorded Specification:  \r\nRecording Instruction:  ";
+inline const std::string kAdhesiveControlTemplate = joinLines({
+    "Control Method:  ",
+    "Control Instruction:  ",
+    "Recorded Specification:  ",
+    "Recording Instruction:  ",
+});
 
 // Rows of the specification windows' tables.
 namespace specification {

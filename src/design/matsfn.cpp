@@ -1,6 +1,7 @@
 #include "design/matsfn.h"
 
 #include "app/project_file.h"
+#include "app/session.h"
 #include "design/fqdssm.h"
 #include "design/material_window.h"
 
@@ -48,7 +49,7 @@ void MatSfn::activated() { namtxt.setFocus(); }
 // "OK": the adherends text of Selection of Materials becomes the names, an empty line and
 // the control text; the window closes and forgets what was typed.
 void MatSfn::Command1_Click() {
-  app().form<Fqdssm>().Text2.setText(namtxt.text() + "\r\n\r\n" + ctltxt.text());
+  app().form<Fqdssm>().Text2.setText(joinLines({namtxt.text(), "", ctltxt.text()}));
   confirmProjectTexts(app(), *this);
   app().destroy(*this);
 }

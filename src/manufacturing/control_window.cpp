@@ -1,6 +1,7 @@
 #include "manufacturing/control_window.h"
 
 #include "app/project_file.h"
+#include "app/session.h"
 
 namespace kormist {
 
