@@ -1,11 +1,10 @@
 // What the manufacturing session windows have in common: the rows of their control
-// tables (introduction, question, "Yes" / "No" box), questions revealed by answers,
-// texts kept one entry a line, the choice among option buttons that keys a table of
-// recommendations, and completion with the choice of the next session.
+// tables (introduction, question, "Yes" / "No" box), questions revealed by answers, the
+// choice among option buttons that keys a table of recommendations, and completion with
+// the choice of the next session.
 #pragma once
 
 #include <initializer_list>
-#include <span>
 #include <string>
 
 #include "app/session.h"
