@@ -1,7 +1,5 @@
 #include "app/about2.h"
 
-#include <array>
-
 #include "app/session.h"
 
 namespace kormist {
@@ -10,8 +8,8 @@ using namespace forms;
 
 namespace {
 
-// The About text, one entry a line; the lines are joined by CR LF.
-const std::array<const char*, 45> kAboutLines = {
+// The About text.
+const std::string kAboutText = joinLines({
     "KORMIST",
     "KORMIST, the Knowledge-based Quality Model for Adhesive Bonding, was developed under a collaborative "
     "research project on the quality of bonded joints, which started in March 1992.",
@@ -89,7 +87,7 @@ const std::array<const char*, 45> kAboutLines = {
     "",
     " To exit this file use \"Quit\" from \"About\" in the Menu, then you may choose the \"Specification "
     "Review\" section from the \"Quality for Design\" menu.",
-};
+});
 
 }  // namespace
 
@@ -107,7 +105,7 @@ About2::About2(App& application) : Form(application, kName, FormKind::TopLevel) 
   Resume.onClick = [this] { Resume_Click(); };
 }
 
-void About2::load() { Text1.setText(joinLines(kAboutLines)); }
+void About2::load() { Text1.setText(kAboutText); }
 
 // "Close" closes the window, like the Close buttons of the other information windows.
 void About2::Resume_Click() { app().destroy(*this); }

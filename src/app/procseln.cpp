@@ -24,28 +24,28 @@ constexpr const char* kStartMessage =
 // Each stage's menu item of the main window and the question asked when it is removed.
 struct StageRow {
   Stage stage;
-  const char* menuItem;
+  forms::MenuItem MdiMain::*menuItem;
   const char* title;
   const char* question;
 };
 
 constexpr std::array<StageRow, 5> kStages = {{
-    {Stage::Prefitting, "mnupfit", " Prefit Recommendation",
+    {Stage::Prefitting, &MdiMain::mnupfit, " Prefit Recommendation",
      " If this application is a multi-part assembly, before starting the actual assembly, it is strongly "
      "recommended to employ a technique to ensure that all parts fit together well. Do you still want to "
      "continue without the prefitting session?"},
-    {Stage::SurfacePreparation, "qppts", " Surface Preparation Recommendation",
+    {Stage::SurfacePreparation, &MdiMain::qppts, " Surface Preparation Recommendation",
      " If joints in this application bear a heavy load or wettability of the adherends surfaces have to be "
      "enhanced in order to maintain reasonable bonding, it is strongly recommended to consider the surface "
      "preparation session as a part of your quality management programme. Do you want to continue without "
      "the surface treatment session?"},
-    {Stage::Cure, "qpcure", " Curing Recommendation",
+    {Stage::Cure, &MdiMain::qpcure, " Curing Recommendation",
      " If the selected adhesive requires curing it is strongly recommended to consider this process as a "
      "part of your quality management programme. Do you want to continue with no quality assessment on the "
      "curing process? "},
-    {Stage::FinalInspection, "qpfins", " Final Inspection Recommendation",
+    {Stage::FinalInspection, &MdiMain::qpfins, " Final Inspection Recommendation",
      " Are you sure that no final inspection is required for this application?"},
-    {Stage::StorageAndService, "qppuss", " Storage and Service Recommendation",
+    {Stage::StorageAndService, &MdiMain::qppuss, " Storage and Service Recommendation",
      " Are you sure that in this application the bonded component or the final product does not require "
      "pre-use storage or an after-use service?"},
 }};
@@ -148,7 +148,7 @@ void Procseln::load() { Text4.setText(kIntroduction); }
 // Runs after the box has changed, whether the user clicked it or the program set it.
 void Procseln::stage_Click(Stage stage) {
   const StageRow& row = rowOf(stage);
-  MenuItem& item = *app().form<MdiMain>().menuItem(row.menuItem);
+  MenuItem& item = app().form<MdiMain>().*row.menuItem;
   CheckBox& box = stageBox(stage);
   if (box.value() == 1) {
     item.setEnabled(true);
@@ -170,6 +170,7 @@ void Procseln::Command1_Click() {
   setNextSession(app(), "Specification Review");
   app().info(kStartMessage);
   app().bringToFront(*this);
+  // The shell does not depend on the design windows, so the first session goes by name.
   app().show("fqdsr");
 }
 

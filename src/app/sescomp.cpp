@@ -1,5 +1,7 @@
 #include "app/sescomp.h"
 
+#include "app/procseln.h"
+
 namespace kormist {
 
 using namespace forms;
@@ -46,6 +48,6 @@ Sescomp::Sescomp(App& application) : Form(application, kName, FormKind::TopLevel
   Text2.onDblClick = [this] { Text2_DblClick(); };
 }
 
-void Sescomp::Text2_DblClick() { app().show("PROCSELN"); }
+void Sescomp::Text2_DblClick() { app().show<Procseln>(); }
 
 }  // namespace kormist

@@ -5,17 +5,13 @@
 
 namespace kormist {
 
-std::string joinLines(std::span<const char* const> lines) {
+std::string joinLines(std::initializer_list<std::string_view> lines) {
   std::string out;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    if (i > 0) out += "\r\n";
-    out += lines[i];
+  for (const std::string_view& line : lines) {
+    if (&line != lines.begin()) out += "\r\n";
+    out += line;
   }
   return out;
-}
-
-std::string joinLines(std::initializer_list<const char*> lines) {
-  return joinLines(std::span<const char* const>(lines.begin(), lines.size()));
 }
 
 bool stageSelected(forms::App& app, Stage stage) {
@@ -34,19 +30,6 @@ void restartCompleted(forms::App& app, const std::string& session) {
 
 void setNextSession(forms::App& app, const std::string& session) {
   app.form<Sescomp>().Text3.setText(session);
-}
-
-bool isChecked(forms::App& app, const char* window, const char* control) {
-  forms::Form* form = app.form(window);
-  if (form == nullptr) return false;
-  forms::Control* box = form->control(control);
-  return box != nullptr && box->value() == 1;
-}
-
-void enterFeedback(forms::App& app, forms::Form& earlier) {
-  app.show(earlier);
-  if (forms::Control* resume = earlier.control("Command1")) resume->setVisible(true);
-  if (forms::Control* next = earlier.control("Command2")) next->setEnabled(false);
 }
 
 }  // namespace kormist

@@ -4,16 +4,20 @@
 #pragma once
 
 #include <initializer_list>
-#include <span>
 #include <string>
+#include <string_view>
 
 #include "forms/app.h"
 
 namespace kormist {
 
-// A multi-line text: the lines joined by CR LF, with no line break after the last.
-std::string joinLines(std::span<const char* const> lines);
-std::string joinLines(std::initializer_list<const char*> lines);
+// A multi-line text: the lines joined by CR LF, with no line break after the last. Every
+// multi-line text of the program is written as the list of its lines, one a source line:
+//   const std::string kIntroduction = joinLines({
+//       "The first line,",
+//       "the second.",
+//   });
+std::string joinLines(std::initializer_list<std::string_view> lines);
 
 // The manufacturing stages the user can remove in Process Selection.
 enum class Stage { Prefitting, SurfacePreparation, Cure, FinalInspection, StorageAndService };
@@ -28,12 +32,13 @@ void restartCompleted(forms::App& app, const std::string& session);
 // The session to be completed next.
 void setNextSession(forms::App& app, const std::string& session);
 
-// The Value of a check box of another window, read by name (creating that window hidden
-// if needed). A window the program does not have counts as unchecked.
-bool isChecked(forms::App& app, const char* window, const char* control);
-
 // Sends the user back to an earlier session: shows it, makes its "Resume" (Command1)
 // visible and disables its "Continue" (Command2).
-void enterFeedback(forms::App& app, forms::Form& earlier);
+template <class Session>
+void enterFeedback(forms::App& app, Session& earlier) {
+  app.show(earlier);
+  earlier.Command1.setVisible(true);
+  earlier.Command2.setEnabled(false);
+}
 
 }  // namespace kormist

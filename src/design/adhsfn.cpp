@@ -3,7 +3,9 @@
 #include <array>
 
 #include "app/session.h"
+#include "design/fqdssm.h"
 #include "design/material_window.h"
+#include "manufacturing/fqpcure.h"
 
 namespace kormist {
 
@@ -102,24 +104,36 @@ std::string Adhsfn::selectedType() const {
   return {};
 }
 
+// Each entry a paragraph of its own, an empty line between them.
 std::string Adhsfn::composed() const {
-  const std::string paragraph = "\r\n\r\n";
-  return "Name:  " + namtxt.text() + paragraph + "Type:  " + selectedType() + paragraph +
-         "Single/Multi-parts (Mixing Conditions):  " + Text2.text() + paragraph +
-         "Setting/Curing Conditions:  " + Text3.text() + paragraph + "Oil Tolerance:  " + Text4.text() +
-         paragraph + "Gap-filling Capability:  " + Text5.text() + paragraph +
-         "Specific Requirements:  " + Text6.text() + paragraph + ctltxt.text();
+  return joinLines({
+      "Name:  " + namtxt.text(),
+      "",
+      "Type:  " + selectedType(),
+      "",
+      "Single/Multi-parts (Mixing Conditions):  " + Text2.text(),
+      "",
+      "Setting/Curing Conditions:  " + Text3.text(),
+      "",
+      "Oil Tolerance:  " + Text4.text(),
+      "",
+      "Gap-filling Capability:  " + Text5.text(),
+      "",
+      "Specific Requirements:  " + Text6.text(),
+      "",
+      ctltxt.text(),
+  });
 }
 
 // "OK": the entries stay in the window, which only hides. Before the Cure session's first
 // question has been answered "Yes" the user is asked to answer it again, and the adhesive
 // text is written all the same.
 void Adhsfn::Command1_Click() {
-  if (!isChecked(app(), "fqpcure", "Check2")) {
+  if (!app().form<Fqpcure>().Check2.checked()) {
     app().info(kAnswerCureQuestion);
     app().hide(*this);
   }
-  writeMaterialText(app(), "Text4", composed());
+  app().form<Fqdssm>().Text4.setText(composed());
   app().confirmTexts(*this);
   app().hide(*this);
 }

@@ -1,5 +1,7 @@
 #include "design/consfn.h"
 
+#include "app/session.h"
+#include "design/fqdssm.h"
 #include "design/material_window.h"
 
 namespace kormist {
@@ -45,7 +47,7 @@ void Consfn::activated() { namtxt.setFocus(); }
 // "OK": the consumable materials text of Selection of Materials becomes the names, an
 // empty line and the control text; the window closes and forgets what was typed.
 void Consfn::Command1_Click() {
-  writeMaterialText(app(), "Text3", namtxt.text() + "\r\n\r\n" + ctltxt.text());
+  app().form<Fqdssm>().Text3.setText(joinLines({namtxt.text(), "", ctltxt.text()}));
   app().confirmTexts(*this);
   app().destroy(*this);
 }

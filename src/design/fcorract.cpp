@@ -1,6 +1,6 @@
 #include "design/fcorract.h"
 
-#include <array>
+#include "app/session.h"
 
 namespace kormist {
 
@@ -8,8 +8,8 @@ using namespace forms;
 
 namespace {
 
-// One entry a line.
-constexpr std::array<const char*, 22> kLines = {
+// The window's text.
+const std::string kText = joinLines({
     "                       \"Corrective Action\"",
     " To carry out a corrective action, it is first necessary to define the responsibilities and activities "
     "of the corrective action group clearly.  The following are the major responsibilities of a corrective "
@@ -38,11 +38,11 @@ constexpr std::array<const char*, 22> kLines = {
     "effectively?",
     "",
     "Does the customer agree with the design changes?",
-};
+});
 
 }  // namespace
 
-Fcorract::Fcorract(App& application) : ReferenceWindow(application, kName, kLines) {
+Fcorract::Fcorract(App& application) : ReferenceWindow(application, kName, kText) {
   declare({.caption = "Corrective Action for Design Change", .at = {0, 0, 9315, 5775}, .back = colour::teal});
   Text1.declare(textRow({0, 0, 9315, 5355}));
   Command1.declare(closeRow({8220, 5400, 1035, 315}));

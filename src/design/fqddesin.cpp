@@ -1,12 +1,13 @@
 #include "design/fqddesin.h"
 
-#include <array>
-#include <span>
 #include <string>
 
 #include "app/procseln.h"
 #include "app/qmain.h"
 #include "app/session.h"
+#include "design/fqdsr.h"
+#include "design/fqdssm.h"
+#include "design/fqdvd.h"
 
 namespace kormist {
 
@@ -19,8 +20,8 @@ constexpr const char* kIntroduction =
     "Designing customer satisfaction into products contributes greatly to competitive success, but does "
     "not guarantee it. The conformance aspect of quality must be present and this means that the design "
     "should conform to the following aspects (Select for further information):";
-// The recommendation on the control methods, one entry a line.
-constexpr std::array<const char*, 20> kRecommendation = {
+// The recommendation on the control methods.
+const std::string kRecommendation = joinLines({
     "           \" Recommendation\"",
     "",
     "In order to help users of this programme in their decision to select an appropriate control method. "
@@ -62,40 +63,40 @@ constexpr std::array<const char*, 20> kRecommendation = {
     "This technique has been successfully applied to number of the high and low production rate, "
     "multi-part assembly lines. It is most suitable for those adhesive applications that consist of a "
     "multiple joint assembly.",
-};
-// The three aspects of conformance, one entry a line.
-constexpr std::array<const char*, 4> kManufacturingCapability = {
+});
+// The three aspects of conformance.
+const std::string kManufacturingCapability = joinLines({
     "When a product can be made:",
     "a- within the time promised,",
     "b- for the price allowed,",
     " c- according to customer's requirements.",
-};
-constexpr std::array<const char*, 5> kAppropriateness = {
+});
+const std::string kAppropriateness = joinLines({
     "The required specifications should be:",
     "a- clearly defined and readily understood,",
     "b- realistic and based on appropriate standards,",
     "c- in harmony with any other requirements, including those of health and safety,",
     "d- in agreement with the customer and performance requirements.",
-};
-constexpr std::array<const char*, 5> kCostEffectiveness = {
+});
+const std::string kCostEffectiveness = joinLines({
     "Items which have to be considered in this respect are:",
     "a- material cost,",
     "b- capital cost,",
     "c- labour cost,",
     "d- quality control implementation cost.",
-};
+});
 // The answers' messages.
 constexpr const char* kAddressRequirements =
     "Address these requirements in the \"Specification Review\" session.";
 constexpr const char* kCompleted =
     "The Design session has been completed. Continuing with \"Verification of Design\" page.";
-constexpr std::array<const char*, 5> kConformChanges = {
+const std::string kConformChanges = joinLines({
     "Make sure that the changes conform to:",
     " 1- Customer's Requirements,",
     " 2- Manufacturing Requirements/Specifications,",
     " 3- Performance Requirements,",
     " 4- Health and Safety Regulations.",
-};
+});
 constexpr const char* kAuthorise = " Design change has to be authorised.";
 constexpr const char* kCustomerAgrees = "Make sure that the customer agrees with the changes.";
 constexpr const char* kDefineScheme = " Define the design change scheme.";
@@ -125,7 +126,8 @@ Fqddesin::Fqddesin(App& application) : Form(application, kName, FormKind::Sessio
                 .font = questionFont,
                 .multiLine = true,
                 .visible = visible,
-                .enabled = false};
+                .enabled = false,
+                .question = true};
   };
   // "Yes" / "No": the box to the right of the caption.
   const auto yesNo = [](int left, int top, const char* caption, bool visible) {
@@ -223,16 +225,16 @@ Fqddesin::Fqddesin(App& application) : Form(application, kName, FormKind::Sessio
 
 void Fqddesin::load() {
   Text1.setText(kIntroduction);
-  Text7.setText(joinLines(kRecommendation));
+  Text7.setText(kRecommendation);
 }
 
 void Fqddesin::reveal(std::initializer_list<Control*> controls) {
   for (Control* control : controls) control->setVisible(true);
 }
 
-void Fqddesin::Command2_Click() { app().info(joinLines(kManufacturingCapability)); }
-void Fqddesin::Command3_Click() { app().info(joinLines(kAppropriateness)); }
-void Fqddesin::Command4_Click() { app().info(joinLines(kCostEffectiveness)); }
+void Fqddesin::Command2_Click() { app().info(kManufacturingCapability); }
+void Fqddesin::Command3_Click() { app().info(kAppropriateness); }
+void Fqddesin::Command4_Click() { app().info(kCostEffectiveness); }
 
 // The answers act on every click, checking or unchecking; nothing is hidden again.
 void Fqddesin::Check1_Click() { app().info(kAddressRequirements); }
@@ -252,7 +254,7 @@ void Fqddesin::Check3_Click() {
 }
 
 void Fqddesin::Check4_Click() {
-  app().info(joinLines(kConformChanges));
+  app().info(kConformChanges);
   reveal({&Text5, &Check6, &Check5});
 }
 
@@ -269,13 +271,13 @@ void Fqddesin::Check8_Click() { reveal({&Text8, &Check9, &Check10}); }
 // The materials' specifications change: back to Selection of Materials, whose "Resume"
 // returns here.
 void Fqddesin::Check9_Click() {
-  if (Form* materials = app().form("fqdssm")) enterFeedback(app(), *materials);
+  enterFeedback(app(), app().form<Fqdssm>());
   app().info(kEnterChanges);
 }
 
 // Other specifications change: back to Specification Review.
 void Fqddesin::Check10_Click() {
-  if (Form* review = app().form("fqdsr")) enterFeedback(app(), *review);
+  enterFeedback(app(), app().form<Fqdsr>());
   app().info(kEnterNecessaryChanges);
 }
 
@@ -283,7 +285,7 @@ void Fqddesin::Command1_Click() {
   if (Check3.checked() || Check9.checked()) {
     // Completed by "No" to question 3, or the user was sent to Selection of Materials.
   } else if (Check10.checked()) {
-    app().show("fqdvd");
+    app().show<Fqdvd>();
     appendCompleted(app(), "Design");
     setNextSession(app(), "Verification of Design");
   } else if (!app().ask(kNotCompletedTitle, kNotCompleted)) {
@@ -296,7 +298,7 @@ void Fqddesin::Command1_Click() {
 void Fqddesin::handOver() {
   appendCompleted(app(), "Design");
   setNextSession(app(), "Verification of Design");
-  app().show("fqdvd");
+  app().show<Fqdvd>();
 }
 
 }  // namespace kormist

@@ -4,6 +4,10 @@
 
 #include "app/qmain.h"
 #include "app/session.h"
+#include "design/fqddesin.h"
+#include "design/fqdssm.h"
+#include "design/fqdvd.h"
+#include "manufacturing/fqpfit.h"
 
 namespace kormist {
 
@@ -18,46 +22,53 @@ constexpr const char* kIntroduction =
     "customer's requirements, specifications and requirements from other concerned bodies, such as "
     "production line, have to be considered as well. In this session all the requirements have been "
     "classified in three groups.";
-constexpr const char* kDimension =
-    "The following parameters should be considered:\r\n"
-    "1- Bonding Gap,\r\n"
-    "2- Bonding Area,\r\n"
-    "3- Tolerances,\r\n"
-    "4- General Dimensions.";
-constexpr const char* kAppearance =
-    "The following parameters could be considered:\r\n"
-    "1- Shape and Size\r\n"
-    "2- Finish,\r\n"
-    "3- Colour,\r\n"
-    "4- Physical Form.";
-constexpr const char* kStructural =
-    "The following parameters should be considered:\r\n"
-    "1- Strength (type and level of stress),\r\n"
-    "2- Toughness,\r\n"
-    "3- Durability,\r\n"
-    "4- Shear modulus.";
-constexpr const char* kEnvironment =
-    "The following parameters should be considered:\r\n"
-    "1- Exposure Sequence,\r\n"
-    "2- Temperature and pressure,\r\n"
-    "3- Weather, Humidity, Water, Chemical.\r\n"
-    "4- Sunlight or Radiation,\r\n"
-    "4- Biological Influences.";
-constexpr const char* kSpecific =
-    "The following Parameters should be considered:\r\n"
-    "1- Toxicity, Flammability\r\n"
-    "2- Odour,Corrosion Resistance\r\n"
-    "3- Thermal, Electrical, Optical and Chemical Properties.";
-constexpr const char* kInspection =
-    "The following parameters could be considered:\r\n"
-    "1- Inspection (nature and processing step which has to be applied),\r\n"
-    "2- Hold points,\r\n"
-    "3- Inspecting body (Person).";
-constexpr const char* kControl =
-    "The following parameters could be considered:\r\n"
-    "1- Control Method,\r\n"
-    "2- Parameters to be controlled,\r\n"
-    "3- Qualification Requirements.";
+const std::string kDimension = joinLines({
+    "The following parameters should be considered:",
+    "1- Bonding Gap,",
+    "2- Bonding Area,",
+    "3- Tolerances,",
+    "4- General Dimensions.",
+});
+const std::string kAppearance = joinLines({
+    "The following parameters could be considered:",
+    "1- Shape and Size",
+    "2- Finish,",
+    "3- Colour,",
+    "4- Physical Form.",
+});
+const std::string kStructural = joinLines({
+    "The following parameters should be considered:",
+    "1- Strength (type and level of stress),",
+    "2- Toughness,",
+    "3- Durability,",
+    "4- Shear modulus.",
+});
+const std::string kEnvironment = joinLines({
+    "The following parameters should be considered:",
+    "1- Exposure Sequence,",
+    "2- Temperature and pressure,",
+    "3- Weather, Humidity, Water, Chemical.",
+    "4- Sunlight or Radiation,",
+    "4- Biological Influences.",
+});
+const std::string kSpecific = joinLines({
+    "The following Parameters should be considered:",
+    "1- Toxicity, Flammability",
+    "2- Odour,Corrosion Resistance",
+    "3- Thermal, Electrical, Optical and Chemical Properties.",
+});
+const std::string kInspection = joinLines({
+    "The following parameters could be considered:",
+    "1- Inspection (nature and processing step which has to be applied),",
+    "2- Hold points,",
+    "3- Inspecting body (Person).",
+});
+const std::string kControl = joinLines({
+    "The following parameters could be considered:",
+    "1- Control Method,",
+    "2- Parameters to be controlled,",
+    "3- Qualification Requirements.",
+});
 constexpr const char* kPrefitting =
     "State the prefitting method that has been suggested or has been recently used by the manufacturing "
     "section, i.e. colour coding pre-assembly.";
@@ -76,10 +87,11 @@ constexpr const char* kAssembling =
 constexpr const char* kCuring =
     "State the Setting and the Curing requirements for the selected adhesive, i.e. cured for 8hrs at 20C, "
     "for 45 min at 70C or 15 min at 100C, no setting time specified but maximum working life is 24h at 20C.";
-constexpr const char* kStorage =
+const std::string kStorage = joinLines({
     "Define any required storage instructions for the adherend materials, the consumable materials & the "
-    "selected adhesives.\r\n"
-    "State the packaging and the dispatch requirements. Has any service/maintenance been required?";
+    "selected adhesives.",
+    "State the packaging and the dispatch requirements. Has any service/maintenance been required?",
+});
 constexpr const char* kSkill =
     "State the level of mechanisation and the required skill needed to operate the system.";
 constexpr const char* kAtmosphere =
@@ -99,13 +111,14 @@ constexpr const char* kHygiene =
     "State the necessary protective clothing required to be worn by the operators, i.e. use of gloves, mask, "
     "goggles.";
 constexpr const char* kDisposals = "State the requirements/regulations for disposing of waste materials.";
-constexpr const char* kConformity =
-    "Make sure that the revised specifications conform to:\r\n"
-    "A- Customer's requirements\r\n"
-    "B- Production line requirements\r\n"
-    "C- Health & safety requirements\r\n"
-    "D- Design change specifications\r\n"
-    "E- Service and maintenance team requirements.";
+const std::string kConformity = joinLines({
+    "Make sure that the revised specifications conform to:",
+    "A- Customer's requirements",
+    "B- Production line requirements",
+    "C- Health & safety requirements",
+    "D- Design change specifications",
+    "E- Service and maintenance team requirements.",
+});
 constexpr const char* kDesignCompleted =
     "The Design page is now completed. Resuming with Verification of Design.";
 constexpr const char* kAnswerQuestion4 = "Answer question 4 and then follow the displayed instructions.";
@@ -159,7 +172,8 @@ Fqdsr::Fqdsr(App& application) : Form(application, kName, FormKind::Session) {
        .font = question,
        .multiLine = true,
        .wordWrap = true,
-       .enabled = false});
+       .enabled = false,
+       .question = true});
   yes.declare({.at = {3720, 5520, 735, 255}, .caption = "Yes", .back = colour::answerBlue});
   no.declare({.at = {3720, 5880, 735, 255}, .caption = "No", .back = colour::answerBlue});
   Command2.declare({.at = {5280, 6240, 1440, 390}, .caption = "Continue", .font = heading});
@@ -258,8 +272,8 @@ Fqdsr::Fqdsr(App& application) : Form(application, kName, FormKind::Session) {
   Command1.onClick = [this] { Command1_Click(); };
 
   // Each box of the diagrams explains what to write about it; the headings only group.
-  const auto explains = [this](Label& item, const char* advice) {
-    item.onClick = [this, advice] { app().info(advice); };
+  const auto explains = [this](Label& item, std::string advice) {
+    item.onClick = [this, advice = std::move(advice)] { app().info(advice); };
   };
   explains(Label1, kDimension);
   explains(Label9, kAppearance);
@@ -301,21 +315,21 @@ void Fqdsr::no_Click() { app().info(kResolveAfterNo); }
 // "Yes" returns the user to the first session that sent them here; when none did, it
 // completes the session.
 void Fqdsr::yes_Click() {
-  if (isChecked(app(), "fqdvd", "Check19")) {
+  if (app().form<Fqdvd>().Check19.checked()) {
     app().info(kConformity);
-    app().show("fqdvd");
+    app().show<Fqdvd>();
     app().info(kAnswerQuestion4);
-  } else if (isChecked(app(), "Fqddesin", "Check10")) {
-    app().show("fqdvd");
+  } else if (app().form<Fqddesin>().Check10.checked()) {
+    app().show<Fqdvd>();
     app().info(kDesignCompleted);
     appendCompleted(app(), "Design");
     setNextSession(app(), "Verification of Design");
-  } else if (isChecked(app(), "fqpfit", "Check2")) {
-    app().show("fqpfit");
+  } else if (app().form<Fqpfit>().Check2.checked()) {
+    app().show<Fqpfit>();
     app().info(kAnswerQuestion1);
   } else {
     app().info(kCompleted);
-    app().show("fqdssm");
+    app().show<Fqdssm>();
     restartCompleted(app(), "Specification Review");
     setNextSession(app(), "Selection of Materials");
   }
@@ -324,7 +338,7 @@ void Fqdsr::yes_Click() {
 void Fqdsr::Command2_Click() {
   const bool confirmed = app().ask(kTitle, yes.checked() ? kConforms : kDoesNotConform);
   if (confirmed) {
-    app().show("fqdssm");
+    app().show<Fqdssm>();
     restartCompleted(app(), "Specification Review");
     setNextSession(app(), "Selection of Materials");
   } else {
@@ -335,21 +349,21 @@ void Fqdsr::Command2_Click() {
 
 // Returns the user to every session that sent them here, then leaves feedback mode.
 void Fqdsr::Command1_Click() {
-  if (isChecked(app(), "Fqddesin", "Check10")) {
+  if (app().form<Fqddesin>().Check10.checked()) {
     app().info(kConformity);
-    app().show("fqdvd");
+    app().show<Fqdvd>();
     app().info(kDesignCompleted);
     appendCompleted(app(), "Design");
     setNextSession(app(), "Verification of Design");
   }
-  if (isChecked(app(), "fqdvd", "Check19")) {
+  if (app().form<Fqdvd>().Check19.checked()) {
     app().info(kConformity);
-    app().show("fqdvd");
+    app().show<Fqdvd>();
     app().info(kAnswerQuestion4);
   }
-  if (isChecked(app(), "fqpfit", "Check2")) {
+  if (app().form<Fqpfit>().Check2.checked()) {
     app().info(kConformity);
-    app().show("fqpfit");
+    app().show<Fqpfit>();
     app().info(kPrefittingQuestion1);
   }
   Command1.setVisible(false);

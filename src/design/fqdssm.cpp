@@ -1,11 +1,14 @@
 #include "design/fqdssm.h"
 
-#include <array>
-#include <span>
 #include <string>
 
 #include "app/qmain.h"
 #include "app/session.h"
+#include "design/adhsfn.h"
+#include "design/consfn.h"
+#include "design/fqddesin.h"
+#include "design/fqdvd.h"
+#include "design/matsfn.h"
 
 namespace kormist {
 
@@ -13,8 +16,8 @@ using namespace forms;
 
 namespace {
 
-// The introduction, one entry a line.
-constexpr std::array<const char*, 7> kIntroduction = {
+// The introduction.
+const std::string kIntroduction = joinLines({
     " Material required for adhesive bonding can be classified in three groups;",
     "",
     "  1- Adherends",
@@ -25,10 +28,10 @@ constexpr std::array<const char*, 7> kIntroduction = {
     "\"Information File\". This file provides valuable advice on selection of materials and a checklist of "
     "the most common properties which have to be considered in most adhesive bonding applications. For the "
     "detailed information use the Checklist Document or click on the Design Output option.",
-};
+});
 
-// The Information File, one entry a line.
-constexpr std::array<const char*, 79> kInformationFile = {
+// The Information File.
+const std::string kInformationFile = joinLines({
     " Whether the required materials for adhesive bonding have already been defined by the customer or left "
     "to be selected by the designer, it is important to have a thorough knowledge of their properties.",
     "",
@@ -126,15 +129,16 @@ constexpr std::array<const char*, 79> kInformationFile = {
     " BONDING PROPERTIES",
     "",
     " HEALTH & SAFETY CONSIDERATIONS.",
-};
+});
 
-constexpr const char* kConformity =
-    "Make sure that the revised specifications conform to:\r\n"
-    "A- Customer's requirements\r\n"
-    "B- Production line requirements\r\n"
-    "C- Health & safety requirements\r\n"
-    "D- Changes in design specifications\r\n"
-    "E- Service and maintenance team requirements.";
+const std::string kConformity = joinLines({
+    "Make sure that the revised specifications conform to:",
+    "A- Customer's requirements",
+    "B- Production line requirements",
+    "C- Health & safety requirements",
+    "D- Changes in design specifications",
+    "E- Service and maintenance team requirements.",
+});
 constexpr const char* kCheckAnswers = "Ensure that all answers are correct before continuing";
 constexpr const char* kDesignCompleted =
     "The Design page is now completed. Resuming with Verification of Design.";
@@ -191,30 +195,28 @@ Fqdssm::Fqdssm(App& application) : Form(application, kName, FormKind::Session) {
 }
 
 void Fqdssm::load() {
-  Text1.setText(joinLines(kIntroduction));
-  Text9.setText(joinLines(kInformationFile));
+  Text1.setText(kIntroduction);
+  Text9.setText(kInformationFile);
 }
 
 // The adherends' window is modal: the user comes back here when it closes.
-void Fqdssm::Adherends_Click() {
-  if (Form* specification = app().form("MatSfn")) app().showModal(*specification);
-}
+void Fqdssm::Adherends_Click() { app().showModal(app().form<MatSfn>()); }
 
-void Fqdssm::ConMat_Click() { app().show("consfn"); }
+void Fqdssm::ConMat_Click() { app().show<Consfn>(); }
 
-void Fqdssm::Adhesives_Click() { app().show("adhsfn"); }
+void Fqdssm::Adhesives_Click() { app().show<Adhsfn>(); }
 
 // Leaves feedback mode first, then returns the user to the session that sent them here:
 // Verification of Design before Design.
 void Fqdssm::Command1_Click() {
   Command1.setVisible(false);
   Command2.setEnabled(true);
-  if (isChecked(app(), "fqdvd", "Check18")) {
-    app().show("fqdvd");
+  if (app().form<Fqdvd>().Check18.checked()) {
+    app().show<Fqdvd>();
     app().info(kCheckAnswers);
-  } else if (isChecked(app(), "Fqddesin", "Check9")) {
+  } else if (app().form<Fqddesin>().Check9.checked()) {
     app().info(kConformity);
-    app().show("fqdvd");
+    app().show<Fqdvd>();
     app().info(kDesignCompleted);
     appendCompleted(app(), "Design");
     setNextSession(app(), "Verification of Design");
@@ -226,7 +228,7 @@ void Fqdssm::Command2_Click() {
     app().info(kCompleted);
     appendCompleted(app(), "Selection of Materials");
     setNextSession(app(), "Design");
-    app().show("Fqddesin");
+    app().show<Fqddesin>();
   } else {
     app().info(kDefineAll);
   }

@@ -1,12 +1,15 @@
 #include "design/fqdvd.h"
 
 #include <array>
-#include <span>
 
 #include "app/session.h"
 #include "design/fcorract.h"
+#include "design/fqddesin.h"
+#include "design/fqdsr.h"
+#include "design/fqdssm.h"
 #include "design/fvdmc.h"
 #include "design/vdoput.h"
+#include "manufacturing/session_window.h"
 
 namespace kormist {
 
@@ -14,8 +17,8 @@ using namespace forms;
 
 namespace {
 
-// The introduction, one entry a line.
-constexpr std::array<const char*, 7> kIntroduction = {
+// The introduction.
+const std::string kIntroduction = joinLines({
     " The design process should produce the technical information for purchasing, production/operation, "
     "inspection, maintenance, etc., in a clear and comprehensive manner. This is usually manifested in form "
     "of a manufacturing specification set with the rational values and tolerance limits. The objective of "
@@ -27,7 +30,7 @@ constexpr std::array<const char*, 7> kIntroduction = {
     "  4- Machinery & Equipment",
     "  5- Quality Control & Inspection",
     "  6- Service & Maintenance",
-};
+});
 
 constexpr const char* kOutputUndefined =
     " The Design Output has to be defined. For further information click on \"Design Output\"  from \"Help\" "
@@ -59,14 +62,14 @@ constexpr const char* kAnswerAll =
 
 // The Design session's assessment methods, in the order they are tested.
 struct Assessment {
-  const char* box;
+  CheckBox Fqddesin::*box;
   const char* line;
 };
 constexpr std::array<Assessment, 4> kAssessments = {{
-    {"qfd", "Design is assessed by: QFD"},
-    {"tagu", "Design is assessed by: Taguchi Method"},
-    {"fmea", "Design is assessed by: FMEA"},
-    {"dfma", "Design is assessed by: DFMA"},
+    {&Fqddesin::qfd, "Design is assessed by: QFD"},
+    {&Fqddesin::tagu, "Design is assessed by: Taguchi Method"},
+    {&Fqddesin::fmea, "Design is assessed by: FMEA"},
+    {&Fqddesin::dfma, "Design is assessed by: DFMA"},
 }};
 
 }  // namespace
@@ -86,7 +89,8 @@ Fqdvd::Fqdvd(App& application) : Form(application, kName, FormKind::Session) {
                 .font = questionFont,
                 .multiLine = true,
                 .visible = visible,
-                .enabled = false};
+                .enabled = false,
+                .question = true};
   };
   // "Yes" / "No": the box to the right of the caption.
   const auto yesNo = [](int left, int top, const char* caption, bool visible) {
@@ -186,9 +190,10 @@ Fqdvd::Fqdvd(App& application) : Form(application, kName, FormKind::Session) {
 // The assessment line is taken from the Design session once, when this window is
 // created; the last method checked in the order of kAssessments wins.
 void Fqdvd::load() {
-  Text1.setText(joinLines(kIntroduction));
+  Text1.setText(kIntroduction);
+  Fqddesin& design = app().form<Fqddesin>();
   for (const Assessment& method : kAssessments)
-    if (isChecked(app(), "Fqddesin", method.box)) Text5.setText(method.line);
+    if ((design.*method.box).checked()) Text5.setText(method.line);
 }
 
 void Fqdvd::Check1_Click() { app().info(kOutputUndefined); }
@@ -258,11 +263,13 @@ void Fqdvd::revealQuestion6() {
 
 // The flags stay set: Selection of Materials and Specification Review test them on
 // "Resume", and "Continue" here counts them as a completed session.
-void Fqdvd::Check18_Click() { sendBackTo("fqdssm"); }
-void Fqdvd::Check19_Click() { sendBackTo("fqdsr"); }
+void Fqdvd::Check18_Click() {
+  enterFeedback(app(), app().form<Fqdssm>());
+  app().info(kMakeChanges);
+}
 
-void Fqdvd::sendBackTo(const char* earlierSession) {
-  if (Form* earlier = app().form(earlierSession)) enterFeedback(app(), *earlier);
+void Fqdvd::Check19_Click() {
+  enterFeedback(app(), app().form<Fqdsr>());
   app().info(kMakeChanges);
 }
 
@@ -282,17 +289,7 @@ void Fqdvd::Command1_Click() {
 
 // The first manufacturing stage selected follows; Assembly is never removed.
 void Fqdvd::startManufacturing() {
-  appendCompleted(app(), "Verification of Design");
-  if (stageSelected(app(), Stage::Prefitting)) {
-    setNextSession(app(), "Prefitting");
-    app().show("fqpfit");
-  } else if (stageSelected(app(), Stage::SurfacePreparation)) {
-    setNextSession(app(), "Surface Preparation");
-    app().show("fqpst");
-  } else {
-    setNextSession(app(), "Assembly");
-    app().show("fqpass");
-  }
+  completeSession(app(), "Verification of Design", firstManufacturingSession(app()));
 }
 
 void Fqdvd::vdmnudo_Click() { app().showModal(app().form<Vdoput>()); }

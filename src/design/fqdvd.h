@@ -90,7 +90,6 @@ class Fqdvd : public forms::Form {
   void methodChosen(const char* verificationLine);
   void revealQuestion5();
   void revealQuestion6();
-  void sendBackTo(const char* earlierSession);
   void startManufacturing();
 };
 

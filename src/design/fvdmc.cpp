@@ -1,6 +1,6 @@
 #include "design/fvdmc.h"
 
-#include <array>
+#include "app/session.h"
 
 namespace kormist {
 
@@ -8,8 +8,8 @@ using namespace forms;
 
 namespace {
 
-// One entry a line.
-constexpr std::array<const char*, 51> kLines = {
+// The window's text.
+const std::string kText = joinLines({
     "                                               Methods of Control",
     "",
     "What is the qualification test?",
@@ -77,11 +77,11 @@ constexpr std::array<const char*, 51> kLines = {
     "* P = Preliminary Design Review",
     "* I = Intermediate Design Review",
     "* F = Final Design Review",
-};
+});
 
 }  // namespace
 
-Fvdmc::Fvdmc(App& application) : ReferenceWindow(application, kName, kLines) {
+Fvdmc::Fvdmc(App& application) : ReferenceWindow(application, kName, kText) {
   declare({.caption = "Methods of Control of Verification of Design",
            .at = {0, 0, 9375, 5775},
            .back = colour::teal});

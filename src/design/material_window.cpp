@@ -4,12 +4,6 @@ namespace kormist {
 
 using namespace forms;
 
-void writeMaterialText(App& app, const char* box, const std::string& text) {
-  Form* materials = app.form("fqdssm");
-  if (materials == nullptr) return;
-  if (Control* target = materials->control(box)) target->setText(text);
-}
-
 namespace specification {
 
 Decl labelRow(Rect at, const char* caption, Rgb back, double points, bool wordWrap) {

@@ -1,26 +1,33 @@
 // What the three material specification windows (adherends, consumable materials,
-// adhesive) share: their templates, the look of their rows, and the way a confirmed
-// specification reaches Selection of Materials.
+// adhesive) share: their templates and the look of their rows.
 #pragma once
 
 #include <string>
 
+#include "app/session.h"
 #include "forms/app.h"
 
 namespace kormist {
 
 // The names template of the adherends and consumable materials windows.
-inline constexpr const char* kNamesTemplate = "Name(s):  \r\nSpecifications:  ";
+inline const std::string kNamesTemplate = joinLines({
+    "Name(s):  ",
+    "Specifications:  ",
+});
 // The control template of the adherends and consumable materials windows.
-inline constexpr const char* kMaterialControlTemplate =
-    "Control Method:  \r\nControl Instruction:  \r\nRecorded Parameters:  \r\nRecording Instruction:  ";
+inline const std::string kMaterialControlTemplate = joinLines({
+    "Control Method:  ",
+    "Control Instruction:  ",
+    "Recorded Parameters:  ",
+    "Recording Instruction:  ",
+});
 // The control template of the adhesive window.
-inline constexpr const char* kAdhesiveControlTemplate =
-    "Control Method:  \r\nControl Instruction:  \r\nRecorded Specification:  \r\nRecording Instruction:  ";
-
-// Replaces the text of one of Selection of Materials' material boxes (Text2, Text3,
-// Text4). Nothing happens in a program without that window.
-void writeMaterialText(forms::App& app, const char* box, const std::string& text);
+inline const std::string kAdhesiveControlTemplate = joinLines({
+    "Control Method:  ",
+    "Control Instruction:  ",
+    "Recorded Specification:  ",
+    "Recording Instruction:  ",
+});
 
 // Rows of the specification windows' tables.
 namespace specification {

@@ -1,5 +1,7 @@
 #include "design/matsfn.h"
 
+#include "app/session.h"
+#include "design/fqdssm.h"
 #include "design/material_window.h"
 
 namespace kormist {
@@ -46,7 +48,7 @@ void MatSfn::activated() { namtxt.setFocus(); }
 // "OK": the adherends text of Selection of Materials becomes the names, an empty line and
 // the control text; the window closes and forgets what was typed.
 void MatSfn::Command1_Click() {
-  writeMaterialText(app(), "Text2", namtxt.text() + "\r\n\r\n" + ctltxt.text());
+  app().form<Fqdssm>().Text2.setText(joinLines({namtxt.text(), "", ctltxt.text()}));
   app().confirmTexts(*this);
   app().destroy(*this);
 }

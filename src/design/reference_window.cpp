@@ -1,13 +1,11 @@
 #include "design/reference_window.h"
 
-#include "app/session.h"
-
 namespace kormist {
 
 using namespace forms;
 
-ReferenceWindow::ReferenceWindow(App& application, const char* name, std::span<const char* const> lines)
-    : Form(application, name, FormKind::TopLevel), lines_(lines) {
+ReferenceWindow::ReferenceWindow(App& application, const char* name, const std::string& text)
+    : Form(application, name, FormKind::TopLevel), text_(text) {
   Command1.onClick = [this] { Command1_Click(); };
 }
 
@@ -25,7 +23,7 @@ Decl ReferenceWindow::textRow(Rect at) {
 Decl ReferenceWindow::closeRow(Rect at) { return {.at = at, .caption = "Close", .isCancel = true, .tab = 1}; }
 
 void ReferenceWindow::load() {
-  Text1.setText(joinLines(lines_));
+  Text1.setText(text_);
   centreOnScreen();
 }
 

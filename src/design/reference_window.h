@@ -3,7 +3,6 @@
 // that Esc presses too. Each opening builds the window afresh and centres it.
 #pragma once
 
-#include <span>
 #include <string>
 
 #include "forms/app.h"
@@ -19,15 +18,15 @@ class ReferenceWindow : public forms::Form {
   void Command1_Click();
 
  protected:
-  // lines: the text, one entry a line; they are joined by CR LF.
-  ReferenceWindow(forms::App& app, const char* name, std::span<const char* const> lines);
+  // text: the window's long text, which lives as long as the program.
+  ReferenceWindow(forms::App& app, const char* name, const std::string& text);
 
   // The rows every reference window gives its two controls.
   static forms::Decl textRow(forms::Rect at);
   static forms::Decl closeRow(forms::Rect at);
 
  private:
-  std::span<const char* const> lines_;
+  const std::string& text_;
 };
 
 }  // namespace kormist

@@ -1,6 +1,6 @@
 #include "design/vdoput.h"
 
-#include <array>
+#include "app/session.h"
 
 namespace kormist {
 
@@ -8,8 +8,8 @@ using namespace forms;
 
 namespace {
 
-// One entry a line.
-constexpr std::array<const char*, 94> kLines = {
+// The window's text.
+const std::string kText = joinLines({
     "1- FEATURES of JOINT",
     "",
     "1.1- Joint Loading",
@@ -104,11 +104,11 @@ constexpr std::array<const char*, 94> kLines = {
     " a- Spare Parts",
     " b- Regular Service Requirements",
     " c- Ease of Service & Maintenance.",
-};
+});
 
 }  // namespace
 
-Vdoput::Vdoput(App& application) : ReferenceWindow(application, kName, kLines) {
+Vdoput::Vdoput(App& application) : ReferenceWindow(application, kName, kText) {
   declare({.caption = "Design Output", .at = {0, 0, 9375, 5745}, .back = colour::teal});
   // The text reaches 60 twips above the client area, as the window was drawn.
   Text1.declare(textRow({0, -60, 9375, 5355}));

@@ -155,7 +155,6 @@ class App {
  private:
   void raise(Form& form);
   void updateActivation();
-  void updateFocusFor(Form& form);
   Form& create(const std::string& key);
   std::string keyOf(std::string_view name) const;
 

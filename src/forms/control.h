@@ -46,6 +46,7 @@ struct Decl {
   std::string picture;    // picture box: name of the bitmap in the resources
   int tabStopChars = 0;   // text box: a tab stop every so many characters (0 = the default)
   bool noBorder = false;  // text box drawn without its border
+  bool question = false;  // text box that holds a question: its text is what it asks
 };
 
 class Control {

@@ -1,7 +1,5 @@
 #include "manufacturing/combination.h"
 
-#include "manufacturing/session_window.h"
-
 namespace kormist {
 
 std::optional<Combination> CombinationOptions::chosen() const {
@@ -13,11 +11,11 @@ std::optional<Combination> CombinationOptions::chosen() const {
 }
 
 std::optional<std::string> recommendation(const RecommendationTable& table, std::optional<Combination> chosen,
-                                          Lines Recommendations::*column) {
+                                          std::string Recommendations::*column) {
   if (!chosen) return std::nullopt;
   const auto row = table.find(*chosen);
   if (row == table.end()) return std::nullopt;
-  return joinLines(row->second.*column);
+  return row->second.*column;
 }
 
 }  // namespace kormist

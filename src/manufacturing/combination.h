@@ -7,7 +7,6 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "forms/app.h"
 
@@ -15,14 +14,11 @@ namespace kormist {
 
 enum class Combination { HighHigh, HighLow, LowHigh, LowLow };
 
-// A message given line by line; the lines are joined by CR LF when it is shown.
-using Lines = std::vector<const char*>;
-
 // What a page recommends for one combination.
 struct Recommendations {
-  Lines selected;        // when the combination is chosen
-  Lines noControl;       // "No" to "Has any quality control been applied ...?"
-  Lines unsatisfactory;  // "No" to "Does the applied quality control ... satisfactory result?"
+  std::string selected;        // when the combination is chosen
+  std::string noControl;       // "No" to "Has any quality control been applied ...?"
+  std::string unsatisfactory;  // "No" to "Does the applied quality control ... satisfactory result?"
 };
 
 using RecommendationTable = std::map<Combination, Recommendations>;
@@ -40,6 +36,6 @@ struct CombinationOptions {
 
 // The text of one column of the chosen combination's row; none when nothing is chosen.
 std::optional<std::string> recommendation(const RecommendationTable& table, std::optional<Combination> chosen,
-                                          Lines Recommendations::*column);
+                                          std::string Recommendations::*column);
 
 }  // namespace kormist

@@ -1,5 +1,6 @@
 #include "manufacturing/control_window.h"
 
+#include "app/session.h"
 
 namespace kormist {
 

@@ -29,6 +29,7 @@
 
 #include <string>
 
+#include "app/session.h"
 #include "forms/app.h"
 
 namespace kormist {
@@ -36,8 +37,14 @@ namespace kormist {
 class ControlWindow : public forms::Form {
  public:
   // The two templates, two lines each, every line ending in two blanks.
-  static constexpr const char* kControlTemplate = "Control Method:  \r\nControl Instruction:  ";
-  static constexpr const char* kRecordTemplate = "Recorded Parameters:  \r\nRecording Instruction:  ";
+  static inline const std::string kControlTemplate = joinLines({
+      "Control Method:  ",
+      "Control Instruction:  ",
+  });
+  static inline const std::string kRecordTemplate = joinLines({
+      "Recorded Parameters:  ",
+      "Recording Instruction:  ",
+  });
   // The captions of the labels beside the two text boxes. The runs of blanks make the
   // heading and the two items wrap onto lines of their own.
   static constexpr const char* kControlLabel =

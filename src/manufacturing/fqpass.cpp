@@ -10,7 +10,7 @@ using namespace forms;
 
 namespace {
 
-const Lines kIntroduction = {
+const std::string kIntroduction = joinLines({
     "In an component assembly, availability of the so many different methods of adhesive bonding can "
     "restrict the degrees of freedom allowed in designing the end product. The method of application, the "
     "way that joints are to be assembled can effect the selection of materials that can be used in the "
@@ -25,10 +25,10 @@ const Lines kIntroduction = {
     " In this section the assembly process will be discussed under two sub-sections;",
     " 1- Application Methods,",
     " 2- Bonding Techniques.",
-};
+});
 
 // The Information Box: the factors to check the requirements against.
-const Lines kInformationBox = {
+const std::string kInformationBox = joinLines({
     "The following are the main factors to consider, where quality control is relevant:",
     "1- Prepration of adhesive, including mixing, heating.",
     "2- Pot life vs volume of the adhesive which is going to be used.",
@@ -37,7 +37,7 @@ const Lines kInformationBox = {
     "5- Repeatability of dispensing.",
     "5- Maintenance of dispensing equipment.",
     "6- Health and Safety Requirements. ",
-};
+});
 
 constexpr const char* kDefineRequirements =
     "Use the \"Information Box\" to define the necessary quality requirements. ";
@@ -46,7 +46,7 @@ constexpr const char* kCheckRequirements =
     "defined.";
 
 // The "i" button: what high and low rate and mechanisation mean.
-const Lines kRateAndMechanisation = {
+const std::string kRateAndMechanisation = joinLines({
     "The following assumptions are made with regard to the Production Rate;",
     "High production rate> 10 joints/hour.",
     "Low production rate< 10 joints/hour.",
@@ -58,7 +58,7 @@ const Lines kRateAndMechanisation = {
     " 1-Training,",
     " 2-Inspection and ",
     " 3-Pre-qualified procedures.",
-};
+});
 
 constexpr const char* kRecommended = "The following quality control methods are recommended:";
 constexpr const char* kApplyMethod = "Answer Yes if you want to apply a QC method.";
@@ -69,121 +69,109 @@ constexpr const char* kAlterControl =
 
 const RecommendationTable kRecommendations = {
     {Combination::HighHigh,
-     {.selected =
-          {
-              kRecommended,
-              "1- Metering by a calibrated dispenser.",
-              "2- Metering  to ensure that the right mixing ratio is always used.",
-              "3- SPC",
-              "4- Well documented, step by step and clearly displayed instructions.",
-              "5- Trained staff.",
-          },
-      .noControl =
-          {
-              kRecommended,
-              "1- Metering by a calibrated dispenser.",
-              "2- Metering to ensure that the right mixing ratio is always used.",
-              "3- SPC.",
-              "4- Well documented, step by step and clearly displayed instructions.",
-              "5- Trained staff.",
-              kApplyMethod,
-          },
-      .unsatisfactory =
-          {
-              kAlterControl,
-              "1- Metering by a calibrated dispenser.",
-              "2-Metering to ensure that the right mixing ratio is used.",
-              "3- SPC.",
-              "4- Well documented, step by step and clearly displayed process instructions.",
-              "5- Trained staff.",
-          }}},
+     {.selected = joinLines({
+          kRecommended,
+          "1- Metering by a calibrated dispenser.",
+          "2- Metering  to ensure that the right mixing ratio is always used.",
+          "3- SPC",
+          "4- Well documented, step by step and clearly displayed instructions.",
+          "5- Trained staff.",
+      }),
+      .noControl = joinLines({
+          kRecommended,
+          "1- Metering by a calibrated dispenser.",
+          "2- Metering to ensure that the right mixing ratio is always used.",
+          "3- SPC.",
+          "4- Well documented, step by step and clearly displayed instructions.",
+          "5- Trained staff.",
+          kApplyMethod,
+      }),
+      .unsatisfactory = joinLines({
+          kAlterControl,
+          "1- Metering by a calibrated dispenser.",
+          "2-Metering to ensure that the right mixing ratio is used.",
+          "3- SPC.",
+          "4- Well documented, step by step and clearly displayed process instructions.",
+          "5- Trained staff.",
+      })}},
     {Combination::HighLow,
-     {.selected =
-          {
-              kRecommended,
-              "1- Trained staff.",
-              "2- Visual Control to ensure that the right amount of the adhesive has been evenly dispensed "
-              "on the bonding area.",
-              "3- Well documented, step by step and clearly displayed instructions.",
-              "4- SPC.",
-          },
-      .noControl =
-          {
-              "The following quality control methods are recommended ;",
-              "1- Trained staff.",
-              "2- Visual Control to ensure that the right amount of the adhesive has been evenly dispensed "
-              "on the bonding area.",
-              "3- Well documented, step by step and clearly displayed instructions.",
-              "4- SPC.",
-              kApplyMethod,
-          },
-      .unsatisfactory =
-          {
-              kAlterControl,
-              "1- Trained staff.",
-              "2- Visual Control to ensure that the right amount of the adhesive has been evenly dispensed "
-              "on the bonding area.",
-              "3- Well documented, step by step and clearly displayed instructions.",
-              "4- SPC.",
-          }}},
+     {.selected = joinLines({
+          kRecommended,
+          "1- Trained staff.",
+          "2- Visual Control to ensure that the right amount of the adhesive has been evenly dispensed "
+          "on the bonding area.",
+          "3- Well documented, step by step and clearly displayed instructions.",
+          "4- SPC.",
+      }),
+      .noControl = joinLines({
+          "The following quality control methods are recommended ;",
+          "1- Trained staff.",
+          "2- Visual Control to ensure that the right amount of the adhesive has been evenly dispensed "
+          "on the bonding area.",
+          "3- Well documented, step by step and clearly displayed instructions.",
+          "4- SPC.",
+          kApplyMethod,
+      }),
+      .unsatisfactory = joinLines({
+          kAlterControl,
+          "1- Trained staff.",
+          "2- Visual Control to ensure that the right amount of the adhesive has been evenly dispensed "
+          "on the bonding area.",
+          "3- Well documented, step by step and clearly displayed instructions.",
+          "4- SPC.",
+      })}},
     {Combination::LowHigh,
-     {.selected =
-          {
-              kRecommended,
-              "1- Metering by a calibrated dispenser.",
-              "2- Metering to ensure that the right mixing ratio is always used.",
-              "3- Well documented, step by step and clearly displayed instructions.",
-              "4- Trained staff.",
-              "5- Visual Control to ensure that the right amount of the adhesive has been evenly dispensed "
-              "on the bonding area.",
-          },
-      .noControl =
-          {
-              kRecommended,
-              "1- Metering by a calibrated dispenser.",
-              "2- Metering to ensure that the right mixing ratio is always used.",
-              "3- Well documented, step by step and clearly displayed instructions.",
-              "4- Trained staff.",
-              "5- Visual Control to ensure that the right amount of the adhesive has been evenly dispensed "
-              "on the bonding area.",
-              kApplyMethod,
-          },
-      .unsatisfactory =
-          {
-              kAlterControl,
-              "1- Metering by a calibrated dispenser.",
-              "2-Metering to ensure that the right mixing ratio is always used.",
-              "3- Well documented, step by step and clearly displayed instructions.",
-              "4- Trained staff.",
-              "5-Visual Control to ensure that the right amount of the adhesive has been evenly dispensed on "
-              "the bonding area.",
-          }}},
+     {.selected = joinLines({
+          kRecommended,
+          "1- Metering by a calibrated dispenser.",
+          "2- Metering to ensure that the right mixing ratio is always used.",
+          "3- Well documented, step by step and clearly displayed instructions.",
+          "4- Trained staff.",
+          "5- Visual Control to ensure that the right amount of the adhesive has been evenly dispensed "
+          "on the bonding area.",
+      }),
+      .noControl = joinLines({
+          kRecommended,
+          "1- Metering by a calibrated dispenser.",
+          "2- Metering to ensure that the right mixing ratio is always used.",
+          "3- Well documented, step by step and clearly displayed instructions.",
+          "4- Trained staff.",
+          "5- Visual Control to ensure that the right amount of the adhesive has been evenly dispensed "
+          "on the bonding area.",
+          kApplyMethod,
+      }),
+      .unsatisfactory = joinLines({
+          kAlterControl,
+          "1- Metering by a calibrated dispenser.",
+          "2-Metering to ensure that the right mixing ratio is always used.",
+          "3- Well documented, step by step and clearly displayed instructions.",
+          "4- Trained staff.",
+          "5-Visual Control to ensure that the right amount of the adhesive has been evenly dispensed on "
+          "the bonding area.",
+      })}},
     {Combination::LowLow,
-     {.selected =
-          {
-              kRecommended,
-              "1- Trained staff.",
-              "2- Visual Control to ensure that the right amount of the adhesive has been evenly dispensed "
-              "on the bonding area.",
-              "3- Well documented and clearly displayed, step by step and clearly displayed instructions.",
-          },
-      .noControl =
-          {
-              kRecommended,
-              "1- Trained staff.",
-              "2- Visual Control to ensure that the right amount of the adhesive has been evenly dispensed "
-              "on the bonding area.",
-              "3- Well documented, step by step and clearly displayed instructions.",
-              kApplyMethod,
-          },
-      .unsatisfactory =
-          {
-              kAlterControl,
-              "1- Trained staff.",
-              "2-Visual Control to ensure that the right amount of the adhesive has been evenly dispensed on "
-              "the bonding area.",
-              "3- Well documented, step by step and clearly displayed instructions.",
-          }}},
+     {.selected = joinLines({
+          kRecommended,
+          "1- Trained staff.",
+          "2- Visual Control to ensure that the right amount of the adhesive has been evenly dispensed "
+          "on the bonding area.",
+          "3- Well documented and clearly displayed, step by step and clearly displayed instructions.",
+      }),
+      .noControl = joinLines({
+          kRecommended,
+          "1- Trained staff.",
+          "2- Visual Control to ensure that the right amount of the adhesive has been evenly dispensed "
+          "on the bonding area.",
+          "3- Well documented, step by step and clearly displayed instructions.",
+          kApplyMethod,
+      }),
+      .unsatisfactory = joinLines({
+          kAlterControl,
+          "1- Trained staff.",
+          "2-Visual Control to ensure that the right amount of the adhesive has been evenly dispensed on "
+          "the bonding area.",
+          "3- Well documented, step by step and clearly displayed instructions.",
+      })}},
 };
 
 constexpr const char* kRecommendationTitle = " Recommendation";
@@ -269,8 +257,8 @@ Fqpass::Fqpass(App& application) : Form(application, kName, FormKind::Session) {
 }
 
 void Fqpass::load() {
-  Text1.setText(joinLines(kIntroduction));
-  Text3.setText(joinLines(kInformationBox));
+  Text1.setText(kIntroduction);
+  Text3.setText(kInformationBox);
 }
 
 std::optional<Combination> Fqpass::combination() const {
@@ -285,7 +273,7 @@ void Fqpass::Check2_Click() {
   reveal({&Text7, &optlolo, &optlohi, &opthihi, &opthilo, &info});
 }
 
-void Fqpass::info_Click() { app().info(joinLines(kRateAndMechanisation)); }
+void Fqpass::info_Click() { app().info(kRateAndMechanisation); }
 
 // Runs when one of the four options becomes selected.
 void Fqpass::option_Click() {

@@ -11,7 +11,7 @@ using namespace forms;
 namespace {
 
 // The Information Box: what to check the bonding requirements against.
-const Lines kInformationBox = {
+const std::string kInformationBox = joinLines({
     "These are the major aspects of bonding which may have some effect on the quality of a joint:",
     "1- Assembly Methods.",
     "2- Component position.",
@@ -21,9 +21,9 @@ const Lines kInformationBox = {
     "6- Handling of the assembled component.",
     "7- Maintenance of the assembling equipment.",
     "Go to the next question when you finish with this section.",
-};
+});
 
-const Lines kCorrectiveActions = {
+const std::string kCorrectiveActions = joinLines({
     "When a quality control system is applied to an activity or series of activities, a corrective action "
     "may be required on occasion. These actions are taken to readjust the system:",
     "",
@@ -38,7 +38,7 @@ const Lines kCorrectiveActions = {
     "",
     "3- Reject: This should be considered as a last resort. Rejection may not imply a total waste since "
     "concessionary use of the component / product or downgrading are possible.",
-};
+});
 
 constexpr const char* kDefineRequirements =
     " Use the \"Information Box\" to define the necessary requirements.";
@@ -47,7 +47,7 @@ constexpr const char* kCheckRequirements =
     "defined.";
 
 // The "i" button: what high and low rate and mechanisation mean.
-const Lines kRateAndMechanisation = {
+const std::string kRateAndMechanisation = joinLines({
     "The following assumptions are made with regard to Production Rate;",
     "High production rate> 10 joints/hour.",
     "Low production rate< 10 joints/hour.",
@@ -59,7 +59,7 @@ const Lines kRateAndMechanisation = {
     " 1-Training,",
     " 2-Inspection and",
     " 3-Pre-qualified procedures.",
-};
+});
 
 constexpr const char* kRecommended = "The following quality control methods are recommended:";
 constexpr const char* kAnswerYes =
@@ -82,104 +82,92 @@ constexpr const char* kSpcOnPressure = "3- SPC on bonding pressure, time/ temper
 
 const RecommendationTable kRecommendations = {
     {Combination::HighHigh,
-     {.selected =
-          {
-              kRecommended,
-              kTrained,
-              kSpcOnPositioning,
-              kIllustrated,
-          },
-      .noControl =
-          {
-              kRecommended,
-              kTrained,
-              kSpcOnPositioning,
-              kIllustrated,
-              kAnswerYes,
-          },
-      .unsatisfactory =
-          {
-              kAlteration,
-              kTrained,
-              kSpcOnPositioning,
-              kIllustrated,
-          }}},
+     {.selected = joinLines({
+          kRecommended,
+          kTrained,
+          kSpcOnPositioning,
+          kIllustrated,
+      }),
+      .noControl = joinLines({
+          kRecommended,
+          kTrained,
+          kSpcOnPositioning,
+          kIllustrated,
+          kAnswerYes,
+      }),
+      .unsatisfactory = joinLines({
+          kAlteration,
+          kTrained,
+          kSpcOnPositioning,
+          kIllustrated,
+      })}},
     {Combination::HighLow,
-     {.selected =
-          {
-              kRecommended,
-              "1- Trained staff,",
-              kVisualControlWithJigs,
-              kSpcOnPressure,
-          },
-      .noControl =
-          {
-              kRecommended,
-              "1- Trained staff,",
-              kVisualControlWithJigs,
-              kSpcOnPressure,
-              kAnswerYes,
-          },
-      .unsatisfactory =
-          {
-              kAlteration,
-              kTrained,
-              kSpcOnPositioning,
-              kSpcOnPressure,
-          }}},
+     {.selected = joinLines({
+          kRecommended,
+          "1- Trained staff,",
+          kVisualControlWithJigs,
+          kSpcOnPressure,
+      }),
+      .noControl = joinLines({
+          kRecommended,
+          "1- Trained staff,",
+          kVisualControlWithJigs,
+          kSpcOnPressure,
+          kAnswerYes,
+      }),
+      .unsatisfactory = joinLines({
+          kAlteration,
+          kTrained,
+          kSpcOnPositioning,
+          kSpcOnPressure,
+      })}},
     {Combination::LowHigh,
-     {.selected =
-          {
-              kRecommended,
-              kTrained,
-              "2-Visual control; to ensure that the matching parts are positioned correctly, assembled in "
-              "the right order and fixed together under the correct pressure, i.e. use of jigs.",
-              kIllustrated,
-          },
-      .noControl =
-          {
-              kRecommended,
-              kTrained,
-              "2-Visual control; to ensure that the matching parts are positioned correctly, assembled in "
-              "the right order and fixed together under the correct pressure, i.e. use of jigs.",
-              kIllustrated,
-              kAnswerYesToThe,
-          },
-      .unsatisfactory =
-          {
-              kAlteration,
-              kTrained,
-              "2-Visual Control; to ensure that the matching parts are positioned correctly, assembled in "
-              "the right order and fixed together under the correct pressure, i.e. use of jigs.",
-              kIllustrated,
-          }}},
+     {.selected = joinLines({
+          kRecommended,
+          kTrained,
+          "2-Visual control; to ensure that the matching parts are positioned correctly, assembled in "
+          "the right order and fixed together under the correct pressure, i.e. use of jigs.",
+          kIllustrated,
+      }),
+      .noControl = joinLines({
+          kRecommended,
+          kTrained,
+          "2-Visual control; to ensure that the matching parts are positioned correctly, assembled in "
+          "the right order and fixed together under the correct pressure, i.e. use of jigs.",
+          kIllustrated,
+          kAnswerYesToThe,
+      }),
+      .unsatisfactory = joinLines({
+          kAlteration,
+          kTrained,
+          "2-Visual Control; to ensure that the matching parts are positioned correctly, assembled in "
+          "the right order and fixed together under the correct pressure, i.e. use of jigs.",
+          kIllustrated,
+      })}},
     {Combination::LowLow,
-     {.selected =
-          {
-              kRecommended,
-              kTrained,
-              "2- Visual control to ensure that the matching parts are positioned correctly, assembled in "
-              "the right order and fixed together under the correct pressure, i.e. use of jigs.",
-              kIllustrated,
-          },
-      .noControl =
-          {
-              "The following quality control methods are recommended;",
-              "1- Trained staff,",
-              "2- Visual control to ensure that the matching parts are positioned correctly and in right "
-              "order,",
-              "3- Well documented, well illustrated and clearly displayed instructions,",
-              "4- Control on bonding pressure,i.e. use of jigs.",
-              kAnswerYesToThe,
-          },
-      .unsatisfactory =
-          {
-              "Some alteration in the quality system may be required. Go back to the design section and "
-              "modify the relevant section. The following quality control methods are recommended:",
-              kTrained,
-              kVisualControlWithJigs,
-              kIllustrated,
-          }}},
+     {.selected = joinLines({
+          kRecommended,
+          kTrained,
+          "2- Visual control to ensure that the matching parts are positioned correctly, assembled in "
+          "the right order and fixed together under the correct pressure, i.e. use of jigs.",
+          kIllustrated,
+      }),
+      .noControl = joinLines({
+          "The following quality control methods are recommended;",
+          "1- Trained staff,",
+          "2- Visual control to ensure that the matching parts are positioned correctly and in right "
+          "order,",
+          "3- Well documented, well illustrated and clearly displayed instructions,",
+          "4- Control on bonding pressure,i.e. use of jigs.",
+          kAnswerYesToThe,
+      }),
+      .unsatisfactory = joinLines({
+          "Some alteration in the quality system may be required. Go back to the design section and "
+          "modify the relevant section. The following quality control methods are recommended:",
+          kTrained,
+          kVisualControlWithJigs,
+          kIllustrated,
+      })}},
 };
 
 constexpr const char* kCompleted = "The Assembly session has just been completed.";
@@ -280,8 +268,8 @@ Fqpass1::Fqpass1(App& application) : Form(application, kName, FormKind::Session)
 }
 
 void Fqpass1::load() {
-  Text3.setText(joinLines(kInformationBox));
-  Text7.setText(joinLines(kCorrectiveActions));
+  Text3.setText(kInformationBox);
+  Text7.setText(kCorrectiveActions);
 }
 
 std::optional<Combination> Fqpass1::combination() const {
@@ -299,7 +287,7 @@ void Fqpass1::Check2_Click() {
   reveal({&Text3, &Text4, &optlolo, &optlohi, &opthihi, &opthilo, &info});
 }
 
-void Fqpass1::info_Click() { app().info(joinLines(kRateAndMechanisation)); }
+void Fqpass1::info_Click() { app().info(kRateAndMechanisation); }
 
 // Runs when one of the four options becomes selected.
 void Fqpass1::option_Click() {

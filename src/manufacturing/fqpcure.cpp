@@ -1,7 +1,6 @@
 #include "manufacturing/fqpcure.h"
 
-#include <array>
-
+#include "design/adhsfn.h"
 #include "manufacturing/session_window.h"
 
 namespace kormist {
@@ -10,7 +9,7 @@ using namespace forms;
 
 namespace {
 
-constexpr std::array<const char*, 16> kIntroduction = {
+const std::string kIntroduction = joinLines({
     "Adhesives are often classified by the way in which the bond is formed:",
     " (1) Pressure Sensitive,",
     " (2) Contact,",
@@ -33,7 +32,7 @@ constexpr std::array<const char*, 16> kIntroduction = {
     "doubt, the adhesive supplier or manufacturer should be able to supply the necessary information "
     "relating "
     "to optimisation of cure.",
-};
+});
 
 constexpr const char* kAskSupplier =
     "Consult with your adhesive supplier. Otherwise, go back to the \"Selection of Materials\" session where "
@@ -45,41 +44,41 @@ constexpr const char* kNoConditions =
 constexpr const char* kConditionsDefined =
     "Make sure that the defined requirements meet the customer/manufacturing specifications. These "
     "requirements have been defined earlier:";
-constexpr std::array<const char*, 4> kControlAdvice = {
+const std::string kControlAdvice = joinLines({
     "The following methods of validation/control are recommended:",
     "- Pre-qualified procedures.",
     "- Monitor time, temperature, pressure and heating/cooling rate with SPC.",
     "- Trained staff.",
-};
-constexpr std::array<const char*, 6> kControlPrompt = {
+});
+const std::string kControlPrompt = joinLines({
     "The following methods are recommended:",
     "- Pre-qualified procedures.",
     "- Monitor the required parameters with SPC.",
     "- Trained staff.",
     "- Others(please state",
     " control method.)",
-};
+});
 constexpr const char* kControlDefault = "State control method or \"None\"";
 constexpr const char* kStateControlInstruction =
     "State the instruction for the selected control method and then go to the next question";
 constexpr const char* kDefineParameters =
     "Since a QC tool has been employed to control this process, at least one parameter has to be defined for "
     "monitoring. Define the necessary parameter(s), then go to the next question.";
-constexpr std::array<const char*, 4> kRecordPrompt = {
+const std::string kRecordPrompt = joinLines({
     "The following parameters are recommended to be recorded.",
     "- Temperature,",
     "- Pressure,",
     "- Distribution of Heat.",
-};
+});
 constexpr const char* kRecordDefault = "parameter(s) to be recorded or None";
 constexpr const char* kStateRecordInstruction =
     "State the instruction for the recording methods, and then go to the next question";
-constexpr std::array<const char*, 4> kUpdateMethod = {
+const std::string kUpdateMethod = joinLines({
     "Select a new control method or update the current method. These methods are recommended:",
     "1- Pre-qualied procedures.",
     "2- Monitor time, temperature, pressure and heating/cooling rate  with SPC.",
     "3- Trained staff.",
-};
+});
 constexpr const char* kSectionCompleted = "This section has been completed.";
 constexpr const char* kNotCompleted =
     "The Cure session has not been completed yet. Do you want to continue with this session?";
@@ -135,7 +134,7 @@ Fqpcure::Fqpcure(App& application) : Form(application, kName, FormKind::Session)
   Command1.onClick = [this] { Command1_Click(); };
 }
 
-void Fqpcure::load() { Text1.setText(joinLines(kIntroduction)); }
+void Fqpcure::load() { Text1.setText(kIntroduction); }
 
 void Fqpcure::activated() {
   if (!Check8.checked()) ctltxt.setFocus();
@@ -145,23 +144,22 @@ void Fqpcure::Check1_Click() { app().info(kAskSupplier); }
 
 // The requirements are the selected adhesive's setting and curing conditions.
 void Fqpcure::Check2_Click() {
-  Form* adhesive = app().form("adhsfn");
-  Control* conditions = adhesive == nullptr ? nullptr : adhesive->control("Text3");
-  const std::string defined = conditions == nullptr ? std::string() : conditions->text();
+  Adhsfn& adhesive = app().form<Adhsfn>();
+  const std::string defined = adhesive.Text3.text();
   if (defined.empty()) {
     app().info(kNoConditions);
-    if (adhesive != nullptr) app().showModal(*adhesive);
+    app().showModal(adhesive);
     return;
   }
   app().info(kConditionsDefined + defined);
   reveal({&Text3, &Check4, &Check3});
 }
 
-void Fqpcure::Check3_Click() { app().info(joinLines(kControlAdvice)); }
+void Fqpcure::Check3_Click() { app().info(kControlAdvice); }
 
 void Fqpcure::Check4_Click() {
-  const std::string method = app().input(joinLines(kControlPrompt), kControlDefault);
-  ctltxt.setText("Control Method Used:  " + method + "\r\nControl Instruction:  ");
+  const std::string method = app().input(kControlPrompt, kControlDefault);
+  ctltxt.setText(joinLines({"Control Method Used:  " + method, "Control Instruction:  "}));
   app().info(kStateControlInstruction);
   reveal({&Text4, &Check5, &Check6});
 }
@@ -172,13 +170,13 @@ void Fqpcure::Check5_Click() {
 }
 
 void Fqpcure::Check6_Click() {
-  const std::string parameters = app().input(joinLines(kRecordPrompt), kRecordDefault);
-  rcdtxt.setText("Record Method:  " + parameters + "\r\nRecording Instruction:  ");
+  const std::string parameters = app().input(kRecordPrompt, kRecordDefault);
+  rcdtxt.setText(joinLines({"Record Method:  " + parameters, "Recording Instruction:  "}));
   app().info(kStateRecordInstruction);
   reveal({&Text5, &Check8, &Check7});
 }
 
-void Fqpcure::Check7_Click() { app().info(joinLines(kUpdateMethod)); }
+void Fqpcure::Check7_Click() { app().info(kUpdateMethod); }
 
 void Fqpcure::Check8_Click() {
   app().info(kSectionCompleted);

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <optional>
-#include <span>
 
 #include "manufacturing/finspctl.h"
 #include "manufacturing/session_window.h"
@@ -32,37 +31,37 @@ constexpr const char* kDefineMethod =
 constexpr const char* kNoMethod = " No inspection method has been defined. Select as appropriate.";
 constexpr const char* kNoType = "No inspection type has been defined. Select as appropriate.";
 constexpr const char* kNoTechnique = "No inspection technique has been defined. Select as appropriate.";
-constexpr std::array<const char*, 4> kR1 = {
+const std::string kR1 = joinLines({
     " The following control methods are recommended:",
     "1- Trained Staff.",
     "2- Well documented, step by step and clearly illustrated instructions",
     "3- Records(checklist).",
-};
-constexpr std::array<const char*, 4> kR2 = {
+});
+const std::string kR2 = joinLines({
     " The following control methods are recommended:",
     "1- Trained Staff",
     "2- Well documented, step by step and clearly illustrated test programme",
     "3- Records(checklist).",
-};
-constexpr std::array<const char*, 4> kR3 = {
+});
+const std::string kR3 = joinLines({
     "The following control method are recommended:",
     "1- Trained Staff",
     "2- Well documented, step by step and clearly illustrated test programme",
     "3- Records(checklist).",
-};
-constexpr std::array<const char*, 5> kR4 = {
+});
+const std::string kR4 = joinLines({
     " The following control methods are recommended:",
     "1- Trained Staff",
     "2- Well documented, step by step and clearly illustrated test programme",
     "3- Records(checklist)",
     "4- Sample Quality Control.",
-};
-constexpr std::array<const char*, 4> kR5 = {
+});
+const std::string kR5 = joinLines({
     " The following control methods are recommended:",
     "1- Trained Staff",
     "2- Well documented, step by step and clearly illustrated instructions",
     "3- Records(checklist).",
-};
+});
 constexpr const char* kSectionCompleted = "This section is now completed. ";
 constexpr const char* kCompletedAgain =
     "The Final Inspection session has just been completed. To continue, select the notified session from the "
@@ -81,18 +80,18 @@ struct Recommendation {
   Method method;
   Type type;
   Technique technique;
-  std::span<const char* const> lines;
+  const std::string* text;
 };
 
 // 100% visual manual inspection has no recommendation: the "No" shows nothing for it.
 constexpr std::array<Recommendation, 7> kRecommendations = {{
-    {k100Percent, kVisual, kAutomated, kR1},
-    {k100Percent, kPhysical, kAutomated, kR2},
-    {k100Percent, kPhysical, kManual, kR2},
-    {kSample, kVisual, kAutomated, kR3},
-    {kSample, kPhysical, kAutomated, kR4},
-    {kSample, kPhysical, kManual, kR5},
-    {kSample, kVisual, kManual, kR5},
+    {k100Percent, kVisual, kAutomated, &kR1},
+    {k100Percent, kPhysical, kAutomated, &kR2},
+    {k100Percent, kPhysical, kManual, &kR2},
+    {kSample, kVisual, kAutomated, &kR3},
+    {kSample, kPhysical, kAutomated, &kR4},
+    {kSample, kPhysical, kManual, &kR5},
+    {kSample, kVisual, kManual, &kR5},
 }};
 
 }  // namespace
@@ -183,7 +182,7 @@ void Fqpfinsp::Check5_Click() {
   if (method < 0 || type < 0 || technique < 0) return;
   for (const Recommendation& row : kRecommendations) {
     if (row.method == method && row.type == type && row.technique == technique) {
-      app().info(joinLines(row.lines));
+      app().info(*row.text);
       return;
     }
   }

@@ -1,8 +1,7 @@
 #include "manufacturing/fqpfit.h"
 
-#include <array>
-
 #include "app/session.h"
+#include "design/fqdsr.h"
 #include "manufacturing/fpfitctl.h"
 #include "manufacturing/session_window.h"
 
@@ -12,8 +11,8 @@ using namespace forms;
 
 namespace {
 
-// The introduction, one entry a line.
-constexpr std::array<const char*, 6> kIntroduction = {
+// The introduction.
+const std::string kIntroduction = joinLines({
     "All parts involved in a bonding process must be dry fitted together to insure a close contact of the "
     "mating surfaces. If two or more parts do not fit prior to bonding, they are not likely to fit well "
     "enough after bonding to produce a satisfactory joint. If a high production rate exists where a "
@@ -23,7 +22,7 @@ constexpr std::array<const char*, 6> kIntroduction = {
     " 2-Shape, colour and angle,",
     " 3-Tolerance,",
     " 4-Order of Assembly.",
-};
+});
 
 constexpr const char* kRequirementsUsed =
     "Ensure that you have used the information in the introductory text to define an appropriate set of "
@@ -34,18 +33,20 @@ constexpr const char* kBackToReview =
     "session where you have to define the required parameters. Press the Resume button when the required "
     "parameters are defined.";
 
-constexpr const char* kMethods =
-    "The following control methods are recommended:\r\n"
-    "-Visual (Colour, Number or Shape coding),\r\n"
-    "-Male-Female Prefitting\r\n"
-    "-Electronic sensor.";
+const std::string kMethods = joinLines({
+    "The following control methods are recommended:",
+    "-Visual (Colour, Number or Shape coding),",
+    "-Male-Female Prefitting",
+    "-Electronic sensor.",
+});
 
-constexpr const char* kMethodsAgain =
+const std::string kMethodsAgain = joinLines({
     "Make sure that an appropriate set of the controlling parameters has been defined. Then, select a "
-    "quality control method from the recommended methods. The following control methods are recommended:\r\n"
-    " 1-Visual (Colour, Number or Shape coding),\r\n"
-    " 2-Male-Female Prefitting\r\n"
-    " 3-Electronic sensor.";
+    "quality control method from the recommended methods. The following control methods are recommended:",
+    " 1-Visual (Colour, Number or Shape coding),",
+    " 2-Male-Female Prefitting",
+    " 3-Electronic sensor.",
+});
 
 constexpr const char* kCompleted = "The prefitting Session has just been completed.";
 
@@ -95,7 +96,7 @@ Fqpfit::Fqpfit(App& application) : Form(application, kName, FormKind::Session) {
   Command1.onClick = [this] { Command1_Click(); };
 }
 
-void Fqpfit::load() { Text1.setText(joinLines(kIntroduction)); }
+void Fqpfit::load() { Text1.setText(kIntroduction); }
 
 // Checked or unchecked.
 void Fqpfit::Check1_Click() {
@@ -107,10 +108,9 @@ void Fqpfit::Check1_Click() {
 void Fqpfit::Check2_Click() {
   if (!Check2.checked()) return;
   app().info(kBackToReview);
-  Form* review = app().form("fqdsr");
-  if (review == nullptr) return;
-  enterFeedback(app(), *review);
-  if (Control* yes = review->control("yes")) yes->setValue(0);
+  Fqdsr& review = app().form<Fqdsr>();
+  enterFeedback(app(), review);
+  review.yes.setValue(0);
 }
 
 // Every click, checking or unchecking, opens the control window.

@@ -1,8 +1,7 @@
 #include "manufacturing/fqppuss.h"
 
-#include <array>
-
 #include "manufacturing/session_window.h"
+#include "plan/fquplan.h"
 
 namespace kormist {
 
@@ -10,7 +9,7 @@ using namespace forms;
 
 namespace {
 
-constexpr std::array<const char*, 7> kStorageIntroduction = {
+const std::string kStorageIntroduction = joinLines({
     "          \"Pre-use Storage\"",
     "",
     "Use of heat and pressure, in order to accelerate the cure of appropriate adhesives, is not always "
@@ -21,8 +20,8 @@ constexpr std::array<const char*, 7> kStorageIntroduction = {
     " ",
     "During this period it is crucial to make sure that the bonded joints are not exposed to any damaging "
     "conditions.",
-};
-constexpr std::array<const char*, 3> kServiceIntroduction = {
+});
+const std::string kServiceIntroduction = joinLines({
     "               \"Service\"",
     " ",
     "In many adhesive bonding applications, in particular, when a joint is exposed to a harsh environment, a "
@@ -30,42 +29,42 @@ constexpr std::array<const char*, 3> kServiceIntroduction = {
     "design should not only consider ease of service and inspection of the joint but also should include a "
     "quality control method to ensure that the integrity of the joint is maintained, at least until the next "
     "inspection / service and the maintenance procedure has been carried out correctly.",
-};
-constexpr std::array<const char*, 4> kStorageRequirementsMissing = {
+});
+const std::string kStorageRequirementsMissing = joinLines({
     " The following are the main requirements, though you may go back to the \"Specification Review\" "
     "session and define the required requirements.",
     "1- Handling and Functioning Time",
     "2- Environmental Parameters (e.g. temperature, humidity, sunshine)",
     "3- Sustained Load.",
-};
-constexpr std::array<const char*, 4> kStorageRequirementsDefined = {
+});
+const std::string kStorageRequirementsDefined = joinLines({
     " The following are the main requirements. Make sure that an appropriate set of requirements has been "
     "defined.",
     "1- Handling and Functioning Time",
     "2- Environmental Parameters (e.g. temperature, humidity, sunshine).",
     "3- Sustained Load.",
-};
+});
 constexpr const char* kNoStorageControl =
     "Make sure that no control method is required for this stage. Go to the \"Service\" section and answer "
     "the required questions.";
-constexpr std::array<const char*, 5> kStoragePrompt = {
+const std::string kStoragePrompt = joinLines({
     " Select an appropriate method:",
     "- Monitor Environmental Parameters with SPC",
     "- Record Checking-first in first out.",
     "- Visual Control and appropriate stacking system.",
     "- Others(please state)",
-};
+});
 constexpr const char* kStorageDefault = "State control method or type None";
 constexpr const char* kStateInstruction =
     "State the instruction for the selected control method and then go to the next question";
-constexpr std::array<const char*, 5> kStorageUnsatisfactory = {
+const std::string kStorageUnsatisfactory = joinLines({
     " Make sure that the correct set of requirements has been defined. Alteration of the current quality "
     "control method might be necessary.",
     "The following quality control methods are recommended.",
     "1- Monitor Environmental Parameters with SPC",
     "2- Record Checking- first in first out.",
     "3- Visual Control and appropriate stacking system.",
-};
+});
 constexpr const char* kGoOnWithService =
     "The pre-use Storage section of this session has been completed. Do you want to continue with the "
     "Service section of this session?";
@@ -76,17 +75,17 @@ constexpr const char* kStorageCompleted =
 constexpr const char* kServiceRequirementsMissing =
     " Go back to the \"Verification of Design\" session, where the necessary service requirements can be "
     "found in the \"Design Output\" checklist. Then, define an appropriate set of the requirements.";
-constexpr std::array<const char*, 3> kServiceAdvice = {
+const std::string kServiceAdvice = joinLines({
     " The following quality methods are recommended.",
     "1- Service Checklist and monitoring of service records.",
     "2- Joint Failure Rate.",
-};
-constexpr std::array<const char*, 4> kServicePrompt = {
+});
+const std::string kServicePrompt = joinLines({
     " The following are the main quality control methods. Select as is appropriate:",
     "- Service Checklist and monitoring of service records.",
     "- Joint Failure Rate.",
     "- Others(please state)",
-};
+});
 constexpr const char* kServiceDefault = "State control method or type \"None\"";
 constexpr const char* kServiceCompleted =
     " You have now completed the \"quality for Manufacturing\" section. You may now choose \"Quality Plan\" "
@@ -179,28 +178,28 @@ Fqppuss::Fqppuss(App& application) : Form(application, kName, FormKind::Session)
 }
 
 void Fqppuss::load() {
-  Text1.setText(joinLines(kStorageIntroduction));
-  Text5.setText(joinLines(kServiceIntroduction));
+  Text1.setText(kStorageIntroduction);
+  Text5.setText(kServiceIntroduction);
 }
 
 // --- Pre-use Storage ---------------------------------------------------------------------
 
-void Fqppuss::Check1_Click() { app().info(joinLines(kStorageRequirementsMissing)); }
+void Fqppuss::Check1_Click() { app().info(kStorageRequirementsMissing); }
 
 void Fqppuss::Check2_Click() {
-  app().info(joinLines(kStorageRequirementsDefined));
+  app().info(kStorageRequirementsDefined);
   reveal({&Text3, &Check3, &Check4});
 }
 
 void Fqppuss::Check3_Click() { app().info(kNoStorageControl); }
 
 void Fqppuss::Check4_Click() {
-  askControlMethod(strctl, joinLines(kStoragePrompt), kStorageDefault);
+  askControlMethod(strctl, kStoragePrompt, kStorageDefault);
   app().info(kStateInstruction);
   reveal({&Text4, &Check6, &Check5});
 }
 
-void Fqppuss::Check5_Click() { app().info(joinLines(kStorageUnsatisfactory)); }
+void Fqppuss::Check5_Click() { app().info(kStorageUnsatisfactory); }
 
 void Fqppuss::Check6_Click() {
   if (app().ask("Procedural Instruction", kGoOnWithService)) {
@@ -217,10 +216,10 @@ void Fqppuss::Check7_Click() { app().info(kServiceRequirementsMissing); }
 
 void Fqppuss::Check8_Click() { reveal({&Text7, &Check10, &Check9}); }
 
-void Fqppuss::Check9_Click() { app().info(joinLines(kServiceAdvice)); }
+void Fqppuss::Check9_Click() { app().info(kServiceAdvice); }
 
 void Fqppuss::Check10_Click() {
-  askControlMethod(servctl, joinLines(kServicePrompt), kServiceDefault);
+  askControlMethod(servctl, kServicePrompt, kServiceDefault);
   app().info(kServiceCompleted);
   complete();
 }
@@ -237,12 +236,12 @@ void Fqppuss::Command1_Click() {
 void Fqppuss::askControlMethod(TextBox& box, const std::string& prompt, const char* defaultEntry) {
   const std::string method = app().input(prompt, defaultEntry);
   box.setVisible(true);
-  box.setText("Control Method:  " + method + "\r\nControl Instruction:  ");
+  box.setText(joinLines({"Control Method:  " + method, "Control Instruction:  "}));
 }
 
 // The last stage: the quality plan comes next, and opens in front of this window.
 void Fqppuss::complete() {
-  completeSession(app(), "Pre-use Storage & service", {.name = "Quality Plan", .window = "fquplan"});
+  completeSession(app(), "Pre-use Storage & service", {.name = "Quality Plan", .show = showWindow<Fquplan>});
 }
 
 }  // namespace kormist

@@ -11,8 +11,8 @@ using namespace forms;
 
 namespace {
 
-// The introduction, one entry a line.
-constexpr std::array<const char*, 9> kIntroduction = {
+// The introduction.
+const std::string kIntroduction = joinLines({
     "Surface preparation is one of the most important steps in the entire bonding process. The main purpose "
     "of surface treatment is to guarantee that the treated surface will be wetted to a desirable degree by "
     "the applied adhesive and, consequently, a strong bond between adherend and adhesive is achievable.",
@@ -28,10 +28,10 @@ constexpr std::array<const char*, 9> kIntroduction = {
     "surface layers. Some methods may include the use of hand tools whereas others may be carried out "
     "automatically. The quality requirements may vary from treatment to treatment but all share an important "
     "requirement: \"Even treatment across the bonding area\".",
-};
+});
 
-// The treatments and primers behind "Information", one entry a line.
-constexpr std::array<const char*, 18> kTreatmentsAndPrimers = {
+// The treatments and primers behind "Information".
+const std::string kTreatmentsAndPrimers = joinLines({
     "There are a wide range of the surface treatments which can be classified into five groups:",
     "",
     "1- Solvent Cleaning(degreasing); removes organic materials such as grease, oil and wax from adherend "
@@ -64,7 +64,7 @@ constexpr std::array<const char*, 18> kTreatmentsAndPrimers = {
     "hand and the adhesive on the other.",
     "5- to act as an agent capable of being adsorbed chemically by the adherends (such adsorption is "
     "referred to as chemisorption to distinguish it from the reversible physical adsorption).",
-};
+});
 
 // Every checklist of "Yes" on question 2 opens with this sentence and one blank.
 constexpr const char* kChecklistLead =
@@ -72,33 +72,36 @@ constexpr const char* kChecklistLead =
     "defined. ";
 
 // The requirement items of the chemical treatment, shared by its "No" and its checklist.
-constexpr const char* kChemicalItems =
-    "1-Pre-cleaning.\r\n"
-    "2-Appropriate chemical agents.\r\n"
-    "3-Controlled process.\r\n"
-    "4-Post-cleaning.\r\n"
-    "5-Maintenance of all equipment.\r\n"
-    "6-Disposal of the residual materials.\r\n"
-    "7-Health and Safety Req.";
+const std::string kChemicalItems = joinLines({
+    "1-Pre-cleaning.",
+    "2-Appropriate chemical agents.",
+    "3-Controlled process.",
+    "4-Post-cleaning.",
+    "5-Maintenance of all equipment.",
+    "6-Disposal of the residual materials.",
+    "7-Health and Safety Req.",
+});
 
 // "Yes" of question 2 recommends the same for both automated treatments.
-constexpr const char* kAutomatedValidation =
+const std::string kAutomatedValidation = joinLines({
     "This is an automated technique for surface treatment. Therefore the following techniques are "
-    "recommended for validation/control of this process.\r\n"
-    "1-SPC technique to monitor required parameters\r\n"
-    "2-Well documented & clearly displayed Instructions\r\n"
-    "3-Certificate for maintenance of all equipment\r\n"
-    "4-Trained Operator\r\n"
-    "5-Bonding Strength Test.";
+    "recommended for validation/control of this process.",
+    "1-SPC technique to monitor required parameters",
+    "2-Well documented & clearly displayed Instructions",
+    "3-Certificate for maintenance of all equipment",
+    "4-Trained Operator",
+    "5-Bonding Strength Test.",
+});
 
 // "No" of question 3 for the automated treatments; the physical one opens with a blank.
-constexpr const char* kAutomatedControl =
-    "The following techniques are recommended for validation/control of this process.\r\n"
-    "1-SPC technique to monitor required parameters.\r\n"
-    "2-Well documented & clearly displayed Instructions.\r\n"
-    "3-Certificate for maintenance of all the equipment.\r\n"
-    "4-Trained Operator.\r\n"
-    "5-Bonding Strength Test.";
+const std::string kAutomatedControl = joinLines({
+    "The following techniques are recommended for validation/control of this process.",
+    "1-SPC technique to monitor required parameters.",
+    "2-Well documented & clearly displayed Instructions.",
+    "3-Certificate for maintenance of all the equipment.",
+    "4-Trained Operator.",
+    "5-Bonding Strength Test.",
+});
 
 // What each treatment shows, in the order of the option buttons degopt, mechopt,
 // elphyopt, elchmopt.
@@ -115,93 +118,126 @@ struct Treatment {
 const std::array<Treatment, 4>& treatments() {
   static const std::array<Treatment, 4> table = {{
       {"Degreasing",
-       " These are the main quality requirements for degreasing;\r\n"
-       "1-Appropriate agents\r\n"
-       "2-Fresh & clean materials\r\n"
-       "3-Health & safety Req.",
-       " These are the main quality requirements for degreasing:\r\n"
-       "1-Appropriate agents.\r\n"
-       "2-Fresh & clean materials.\r\n"
-       "3-Health & safety Req.",
-       std::string(kChecklistLead) + "These are the quality requirements for degreasing:\r\n"
-                                     "1-Appropriate agents.\r\n"
-                                     "2-Fresh & clean materials.\r\n"
-                                     "3-Health & safety Req.",
-       "The following methods are recommended for validation/control of the degreasing process.\r\n"
-       "1-Visual Control\r\n"
-       "2-Trained Operator\r\n"
-       "3-Water Test",
-       "The following methods are recommended for validation/control of the degreasing process:\r\n"
-       "1-Visual Control.\r\n"
-       "2-Trained Operator.\r\n"
-       "3-Water Test.\r\n"
-       "4- Well documented & clearly displayed Instructions."},
+       joinLines({
+           " These are the main quality requirements for degreasing;",
+           "1-Appropriate agents",
+           "2-Fresh & clean materials",
+           "3-Health & safety Req.",
+       }),
+       joinLines({
+           " These are the main quality requirements for degreasing:",
+           "1-Appropriate agents.",
+           "2-Fresh & clean materials.",
+           "3-Health & safety Req.",
+       }),
+       joinLines({
+           std::string(kChecklistLead) + "These are the quality requirements for degreasing:",
+           "1-Appropriate agents.",
+           "2-Fresh & clean materials.",
+           "3-Health & safety Req.",
+       }),
+       joinLines({
+           "The following methods are recommended for validation/control of the degreasing process.",
+           "1-Visual Control",
+           "2-Trained Operator",
+           "3-Water Test",
+       }),
+       joinLines({
+           "The following methods are recommended for validation/control of the degreasing process:",
+           "1-Visual Control.",
+           "2-Trained Operator.",
+           "3-Water Test.",
+           "4- Well documented & clearly displayed Instructions.",
+       })},
       {"Roughening",
-       " These are the main quality requirements for the roughening treatment\r\n"
-       "1-Appropriate grade of the abrasive materials with no contamination\r\n"
-       "2-Controlled operating system, including rate, time and positioning\r\n"
-       "3-Debris free surfaces\r\n"
-       "4-Disposal of the residual materials\r\n"
-       "5-Health & Safety Req.",
-       " These are the main quality requirements for mechanical treatment:\r\n"
-       "1-Appropriate grade of the abrasive materials with no contamination.\r\n"
-       "2-Controlled operating system, including rate, time and positioning.\r\n"
-       "3-Debris free surfaces.\r\n"
-       "4-Disposal of the residual materials.\r\n"
-       "5-Health & Safety Req.",
-       std::string(kChecklistLead) + "These are the main quality requirements for mechanical treatment:\r\n"
-                                     "1-Appropriate grade of the abrasive material with no contamination.\r\n"
-                                     "2-Controlled operating system (i.e. rate, time and positioning).\r\n"
-                                     "3-Debris free surfaces.\r\n"
-                                     "4-Disposal of the residual materials.\r\n"
-                                     "5-Health & Safety Req.",
-       "The following methods are recommended for validation/control of the mechanical cleaning.\r\n"
-       "1-Visual Control\r\n"
-       "2-Trained Operator\r\n"
-       "3-Roughness Test\r\n"
-       "4-Well documented & clearly displayed Instructions",
-       "The following techniques are recommended for validation/control of the mechanical cleaning.\r\n"
-       "1-Visual Control.\r\n"
-       "2-Trained Operator.\r\n"
-       "3-Roughness Test.\r\n"
-       "4-Well documented & clearly displayed Instructions."},
+       joinLines({
+           " These are the main quality requirements for the roughening treatment",
+           "1-Appropriate grade of the abrasive materials with no contamination",
+           "2-Controlled operating system, including rate, time and positioning",
+           "3-Debris free surfaces",
+           "4-Disposal of the residual materials",
+           "5-Health & Safety Req.",
+       }),
+       joinLines({
+           " These are the main quality requirements for mechanical treatment:",
+           "1-Appropriate grade of the abrasive materials with no contamination.",
+           "2-Controlled operating system, including rate, time and positioning.",
+           "3-Debris free surfaces.",
+           "4-Disposal of the residual materials.",
+           "5-Health & Safety Req.",
+       }),
+       joinLines({
+           std::string(kChecklistLead) + "These are the main quality requirements for mechanical treatment:",
+           "1-Appropriate grade of the abrasive material with no contamination.",
+           "2-Controlled operating system (i.e. rate, time and positioning).",
+           "3-Debris free surfaces.",
+           "4-Disposal of the residual materials.",
+           "5-Health & Safety Req.",
+       }),
+       joinLines({
+           "The following methods are recommended for validation/control of the mechanical cleaning.",
+           "1-Visual Control",
+           "2-Trained Operator",
+           "3-Roughness Test",
+           "4-Well documented & clearly displayed Instructions",
+       }),
+       joinLines({
+           "The following techniques are recommended for validation/control of the mechanical cleaning.",
+           "1-Visual Control.",
+           "2-Trained Operator.",
+           "3-Roughness Test.",
+           "4-Well documented & clearly displayed Instructions.",
+       })},
       {"Physical Treatment",
-       " These are the main quality requirements for physical pre-treatments\r\n"
-       "1-Pre-cleaning,\r\n"
-       "2-Controlled procedure, including rate, time and amount of the emitted charges in a controlled "
-       "environment,\r\n"
-       "3-Positioning of the components (size & Shape) and physical limitations\r\n"
-       "4-Maintenance of the equipment\r\n"
-       "5-Health and Safety Req.",
-       " These are the quality requirements for the electro-physical treatment:\r\n"
-       "1-Pre-cleaning.\r\n"
-       "2-Controlled procedure including rate, time and amount\r\n"
-       "of the emitted charge and controlled environment.\r\n"
-       "3-Positioning of the components (size and shape) and limitation.\r\n"
-       "4-Maintenance of all equipment.\r\n"
-       "5-Health and Safety Req.",
-       std::string(kChecklistLead) +
-           "These are the main quality requirements for the electro-physical treatment:\r\n"
-           "1-Pre-cleaning.\r\n"
-           "2-Controlled procedure including rate, time and amount.\r\n"
-           "of the emitted charge in a controlled environment.\r\n"
-           "3-Positioning of the components (size & shape) and limitation\r\n"
-           "4-Maintenance of all equipment.\r\n"
+       joinLines({
+           " These are the main quality requirements for physical pre-treatments",
+           "1-Pre-cleaning,",
+           "2-Controlled procedure, including rate, time and amount of the emitted charges in a controlled "
+           "environment,",
+           "3-Positioning of the components (size & Shape) and physical limitations",
+           "4-Maintenance of the equipment",
            "5-Health and Safety Req.",
-       kAutomatedValidation, std::string(" ") + kAutomatedControl},
+       }),
+       joinLines({
+           " These are the quality requirements for the electro-physical treatment:",
+           "1-Pre-cleaning.",
+           "2-Controlled procedure including rate, time and amount",
+           "of the emitted charge and controlled environment.",
+           "3-Positioning of the components (size and shape) and limitation.",
+           "4-Maintenance of all equipment.",
+           "5-Health and Safety Req.",
+       }),
+       joinLines({
+           std::string(kChecklistLead) +
+               "These are the main quality requirements for the electro-physical treatment:",
+           "1-Pre-cleaning.",
+           "2-Controlled procedure including rate, time and amount.",
+           "of the emitted charge in a controlled environment.",
+           "3-Positioning of the components (size & shape) and limitation",
+           "4-Maintenance of all equipment.",
+           "5-Health and Safety Req.",
+       }),
+       kAutomatedValidation, " " + kAutomatedControl},
       {"Chemical Treatment",
-       " These are the main quality requirements for chemical treatments\r\n"
-       "1-Pre-cleaning\r\n"
-       "2-Appropriate chemical agents\r\n"
-       "3-Controlled process\r\n"
-       "4-Post-cleaning\r\n"
-       "5-Maintenance of the equipment\r\n"
-       "6-Disposal of the residual materials\r\n"
-       "7-Health & Safety Req.",
-       std::string(" These are the main quality requirements for electro-chemical treatment:\r\n") +
+       joinLines({
+           " These are the main quality requirements for chemical treatments",
+           "1-Pre-cleaning",
+           "2-Appropriate chemical agents",
+           "3-Controlled process",
+           "4-Post-cleaning",
+           "5-Maintenance of the equipment",
+           "6-Disposal of the residual materials",
+           "7-Health & Safety Req.",
+       }),
+       joinLines({
+           " These are the main quality requirements for electro-chemical treatment:",
            kChemicalItems,
-       std::string(kChecklistLead) +
-           "These are the main quality requirements for electro-chemical treatment:\r\n" + kChemicalItems,
+       }),
+       joinLines({
+           std::string(kChecklistLead) +
+               "These are the main quality requirements for electro-chemical treatment:",
+           kChemicalItems,
+       }),
        kAutomatedValidation, kAutomatedControl},
   }};
   return table;
@@ -289,8 +325,8 @@ Fqpst::Fqpst(App& application) : Form(application, kName, FormKind::Session) {
 }
 
 void Fqpst::load() {
-  Text1.setText(joinLines(kIntroduction));
-  Text5.setText(joinLines(kTreatmentsAndPrimers));
+  Text1.setText(kIntroduction);
+  Text5.setText(kTreatmentsAndPrimers);
 }
 
 std::string Fqpst::treatmentName() const {

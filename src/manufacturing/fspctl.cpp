@@ -42,9 +42,9 @@ void Fspctl::deliver() {
   auto& session = app().form<Fqpst>();
   const std::string treatment = session.treatmentName();
   if (!treatment.empty()) {
-    const std::string heading = kMethodUsed + treatment + "\r\n";
-    session.surfctl.setText(heading + ctltxt.text());
-    session.surfrcd.setText(heading + rcdtxt.text());
+    const std::string heading = kMethodUsed + treatment;
+    session.surfctl.setText(joinLines({heading, ctltxt.text()}));
+    session.surfrcd.setText(joinLines({heading, rcdtxt.text()}));
   }
   reveal({&session.surfctl, &session.surfrcd});
 }

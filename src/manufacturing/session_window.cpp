@@ -4,6 +4,12 @@
 #include <optional>
 
 #include "app/session.h"
+#include "manufacturing/fqpass.h"
+#include "manufacturing/fqpcure.h"
+#include "manufacturing/fqpfinsp.h"
+#include "manufacturing/fqpfit.h"
+#include "manufacturing/fqppuss.h"
+#include "manufacturing/fqpst.h"
 
 namespace kormist {
 
@@ -31,7 +37,8 @@ Decl question(Rect at, const char* text, const Font& font, int tab, bool visible
               .multiLine = true,
               .visible = visible,
               .enabled = false,
-              .tab = tab};
+              .tab = tab,
+              .question = true};
 }
 
 Decl answer(Rect at, const char* caption, int tab, bool visible) {
@@ -67,29 +74,37 @@ struct Step {
 };
 
 // In the order the sessions follow each other.
-constexpr std::array<Step, 6> kSteps = {{
-    {Manufacturing::SurfacePreparation, {"Surface Preparation", "fqpst"}, Stage::SurfacePreparation},
-    {Manufacturing::Assembly, {"Assembly", "fqpass"}, std::nullopt},
-    {Manufacturing::Cure, {"Cure", "fqpcure"}, Stage::Cure},
-    {Manufacturing::FinalInspection, {"Final Inspection", "fqpfinsp"}, Stage::FinalInspection},
-    {Manufacturing::StorageAndService, {"Storage & Service", "fqppuss"}, Stage::StorageAndService},
+constexpr std::array<Step, 7> kSteps = {{
+    {Manufacturing::Prefitting, {"Prefitting", showWindow<Fqpfit>}, Stage::Prefitting},
+    {Manufacturing::SurfacePreparation,
+     {"Surface Preparation", showWindow<Fqpst>},
+     Stage::SurfacePreparation},
+    {Manufacturing::Assembly, {"Assembly", showWindow<Fqpass>}, std::nullopt},
+    {Manufacturing::Cure, {"Cure", showWindow<Fqpcure>}, Stage::Cure},
+    {Manufacturing::FinalInspection, {"Final Inspection", showWindow<Fqpfinsp>}, Stage::FinalInspection},
+    {Manufacturing::StorageAndService, {"Storage & Service", showWindow<Fqppuss>}, Stage::StorageAndService},
     {Manufacturing::QualityPlan, {"Quality Plan", nullptr}, std::nullopt},
 }};
 
-}  // namespace
-
-NextSession nextAfter(App& app, Manufacturing done) {
+// The first step after `done` (or the very first, without one) whose stage is selected.
+NextSession firstSelected(App& app, std::optional<Manufacturing> done) {
   for (const Step& step : kSteps) {
-    if (step.session <= done) continue;
+    if (done && step.session <= *done) continue;
     if (!step.stage || stageSelected(app, *step.stage)) return step.next;
   }
   return kSteps.back().next;
 }
 
+}  // namespace
+
+NextSession firstManufacturingSession(App& app) { return firstSelected(app, std::nullopt); }
+
+NextSession nextAfter(App& app, Manufacturing done) { return firstSelected(app, done); }
+
 void completeSession(App& app, const std::string& session, const NextSession& next) {
   appendCompleted(app, session);
   setNextSession(app, next.name);
-  if (next.window != nullptr) app.show(next.window);
+  if (next.show != nullptr) next.show(app);
 }
 
 }  // namespace kormist

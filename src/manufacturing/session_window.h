@@ -1,19 +1,16 @@
 // What the manufacturing session windows have in common: the rows of their control
-// tables (introduction, question, "Yes" / "No" box), questions revealed by answers,
-// texts kept one entry a line, the choice among option buttons that keys a table of
-// recommendations, and completion with the choice of the next session.
+// tables (introduction, question, "Yes" / "No" box), questions revealed by answers, the
+// choice among option buttons that keys a table of recommendations, and completion with
+// the choice of the next session.
 #pragma once
 
 #include <initializer_list>
-#include <span>
 #include <string>
 
 #include "app/session.h"
 #include "forms/app.h"
 
 namespace kormist {
-
-// --- Texts ------------------------------------------------------------------------------
 
 // --- Rows of a session window's table -----------------------------------------------------
 
@@ -22,7 +19,8 @@ namespace rows {
 // An introduction or information box: multi-line with a vertical scroll bar, pale grey,
 // typed characters discarded.
 forms::Decl introduction(forms::Rect at, const forms::Font& font, int tab, bool visible = true);
-// A question: display only (disabled), multi-line, pale blue, black text.
+// A question: display only (disabled), multi-line, pale blue, black text, marked as a
+// question box.
 forms::Decl question(forms::Rect at, const char* text, const forms::Font& font, int tab, bool visible);
 // A "Yes" or "No" check box laid over its question: the box to the right of the caption,
 // blue background.
@@ -53,12 +51,22 @@ enum class Manufacturing {
   QualityPlan
 };
 
+// Shows the window of type W (created first if need be).
+template <class W>
+void showWindow(forms::App& app) {
+  app.show<W>();
+}
+
 // The session to be completed next: the name written into the Sessions Completed window
 // and the window shown (none for the Quality Plan named from a session's completion).
 struct NextSession {
   const char* name;
-  const char* window;  // nullptr: nothing is opened
+  void (*show)(forms::App&);  // nullptr: nothing is opened
 };
+
+// The first manufacturing session whose stage is selected in Process Selection:
+// Prefitting, else Surface Preparation, else Assembly, which is always there.
+NextSession firstManufacturingSession(forms::App& app);
 
 // The first session after `done` whose stage is selected in Process Selection; Assembly
 // and the Quality Plan are always there. For example after Prefitting: Surface
@@ -67,8 +75,7 @@ struct NextSession {
 NextSession nextAfter(forms::App& app, Manufacturing done);
 
 // Appends CR LF and the session's name to the completed list, names the next session and
-// shows its window, if it has one (a window the program does not have yet shows nothing).
-// The completed window stays open behind.
+// shows its window, if it has one. The completed window stays open behind.
 void completeSession(forms::App& app, const std::string& session, const NextSession& next);
 
 }  // namespace kormist

@@ -64,10 +64,8 @@ QString labelText(const std::string& caption) {
   return out;
 }
 
-// A question box is a text box in the colour of the program's questions: its text is the question.
-bool isQuestionBox(const Control& c) {
-  return c.kind() == Kind::TextBox && c.look().back == forms::colour::questionBlue;
-}
+// A question box is a text box its window declares as one: its text is the question.
+bool isQuestionBox(const Control& c) { return c.kind() == Kind::TextBox && c.look().question; }
 
 // What a screen reader says for a text: one line, without the blanks that lay it out.
 QString spoken(const QString& text) { return text.simplified(); }

@@ -79,7 +79,6 @@ class FormView : public QWidget {
   void setTabOrder();
   void buildMenus();
   void fillMenu(QMenu* menu, forms::MenuItem& item);
-  void watch(QWidget* widget, forms::Control& control);
   void clicked(forms::Control& control);
   void edited(forms::Control& control, const QString& text);
 

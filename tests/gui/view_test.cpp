@@ -94,8 +94,10 @@ class TestPage : public Form {
                       .font = timesNewRoman(10.5),
                       .multiLine = true,
                       .discardsTyping = true,
-                      .enabled = false});
-    person.declare({.at = {3600, 3000, 2100, 375}, .tab = 5});
+                      .enabled = false,
+                      .question = true});
+    // In the questions' colour, but not a question.
+    person.declare({.at = {3600, 3000, 2100, 375}, .back = colour::questionBlue, .tab = 5});
     ok.declare({.at = {3600, 3600, 900, 375}, .caption = "&OK", .isDefault = true, .tab = 6});
     cancel.declare({.at = {4650, 3600, 900, 375}, .caption = "&Cancel", .isCancel = true, .tab = 7});
     rule.declare({.line = {0, 4200, 6000, 4200}, .lineWidth = 2});
@@ -335,6 +337,7 @@ class ViewTest : public QObject {
         {&page.frame, "Choices"},
         {&page.question, "1- Is it so?"},  // a question box says its question
         {&page.notes, "notes"},            // no label before it: its own name
+        {&page.person, "person"},          // the colour alone makes no question
     };
     for (const auto& [control, name] : names) QCOMPARE(view->widget(*control)->accessibleName(), name);
     // Names follow the model: a new question, a new caption.
@@ -487,7 +490,7 @@ class ViewTest : public QObject {
         // Never split the emoji's two units, as the box never does.
         const auto inside = [&](int at) { return at > 0 && at < shown.size() && shown[at].isLowSurrogate(); };
         if (inside(position) || inside(position + removed)) continue;
-        for (const QString added : {QString(), QStringLiteral("x"), QStringLiteral("two\nlines")}) {
+        for (const QString& added : {QString(), QStringLiteral("x"), QStringLiteral("two\nlines")}) {
           QString after = shown;
           after.replace(position, removed, added);
           const std::optional<std::string> edited =
@@ -575,6 +578,7 @@ class ViewTest : public QObject {
     QTest::newRow("value") << 2;
     QTest::newRow("visible") << 3;
     QTest::newRow("enabled") << 4;
+    QTest::newRow("option cleared") << 5;
   }
   void modelChangesReachTheWidgets() {
     QFETCH(int, change);
@@ -616,6 +620,17 @@ class ViewTest : public QObject {
         QTest::mouseClick(view->widget(page.ok), Qt::LeftButton);
         QCOMPARE(page.okClicks, 0);
         break;
+      case 5: {
+        // The model may leave a group with no button selected; the radio button follows.
+        auto* one = widgetOf<QRadioButton>(*view, page.option1);
+        page.option1.setValue(1);
+        QVERIFY(one->isChecked());
+        page.option1.setValue(0);
+        QCOMPARE(page.option1.value(), 0);
+        QVERIFY(!one->isChecked());
+        QVERIFY(!widgetOf<QRadioButton>(*view, page.option2)->isChecked());
+        break;
+      }
     }
   }
 
