@@ -133,7 +133,8 @@ void removeLeftovers(const std::string& folder, const std::string& prefix) {
     const std::string_view name = entry->d_name;
     if (name.size() != prefix.size() + 6 || !name.starts_with(prefix)) continue;
     bool random = true;
-    for (const char c : name.substr(prefix.size())) random = random && std::isalnum(static_cast<unsigned char>(c));
+    for (const char c : name.substr(prefix.size()))
+      random = random && std::isalnum(static_cast<unsigned char>(c));
     struct stat st {};
     const std::string path = folder + std::string(name);
     if (random && ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());

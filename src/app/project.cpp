@@ -61,7 +61,8 @@ std::optional<std::string_view> Project::current(const ProjectRecord& record) co
 std::vector<std::string_view> Project::values() {
   // Every window read is made first, so that no window's load changes a text once taken.
   for (const ProjectRecord& record : projectRecords())
-    if (app_.knows(record.window) && (isStage(record) || !kept_.contains(record.number))) app_.form(record.window);
+    if (app_.knows(record.window) && (isStage(record) || !kept_.contains(record.number)))
+      app_.form(record.window);
   std::vector<std::string_view> values;
   values.reserve(static_cast<size_t>(kProjectRecords));
   for (const ProjectRecord& record : projectRecords()) {

@@ -31,7 +31,7 @@ std::string projectFileBytes(const std::vector<std::string_view>& values);
 
 struct ProjectCheck {
   std::optional<std::vector<std::string>> values;  // one per record, in order
-  std::string problem;                              // why the bytes are not a project file
+  std::string problem;                             // why the bytes are not a project file
 };
 
 // Reads and checks a project file's bytes without touching any window. Reading stops at

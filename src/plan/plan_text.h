@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-
 namespace kormist {
 
 inline constexpr int kQualityFields = 23;

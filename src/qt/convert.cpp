@@ -27,8 +27,8 @@ std::string fromQt(const QString& text) {
   return out.toStdString();
 }
 
-std::optional<std::string> applyEdit(const std::string& model, int position, int removed, const QString& added,
-                                     int documentChars) {
+std::optional<std::string> applyEdit(const std::string& model, int position, int removed,
+                                     const QString& added, int documentChars) {
   if (position < 0 || removed < 0) return std::nullopt;
   // Walk the model counting document characters: CR LF is one paragraph break, a code
   // point beyond the basic plane is two UTF-16 units.
@@ -64,10 +64,14 @@ std::optional<std::string> applyEdit(const std::string& model, int position, int
     } else if (byte == '\n') {
       return std::nullopt;
     } else if (byte >= 0x80) {
-      if (byte >= 0xC2 && byte <= 0xDF) length = 2;
-      else if (byte >= 0xE0 && byte <= 0xEF) length = 3;
-      else if (byte >= 0xF0 && byte <= 0xF4) length = 4, units = 2;
-      else return std::nullopt;
+      if (byte >= 0xC2 && byte <= 0xDF)
+        length = 2;
+      else if (byte >= 0xE0 && byte <= 0xEF)
+        length = 3;
+      else if (byte >= 0xF0 && byte <= 0xF4)
+        length = 4, units = 2;
+      else
+        return std::nullopt;
       if (i + length > size) return std::nullopt;
       for (size_t k = 1; k < length; ++k)
         if ((static_cast<unsigned char>(model[i + k]) & 0xC0) != 0x80) return std::nullopt;
@@ -121,7 +125,8 @@ QString installedFamily(const std::string& name) {
   QString drawn = family;
   if (!isInstalled(family))
     for (const Twin& t : kTwins)
-      if (family.compare(QLatin1String(t.family), Qt::CaseInsensitive) == 0 && isInstalled(QLatin1String(t.twin)))
+      if (family.compare(QLatin1String(t.family), Qt::CaseInsensitive) == 0 &&
+          isInstalled(QLatin1String(t.twin)))
         drawn = QLatin1String(t.twin);
   known.insert(family, drawn);
   return drawn;

@@ -25,8 +25,8 @@ std::string fromQt(const QString& text);
 // document then holds `documentChars` characters. Nothing when the model's text does not
 // map one to one onto the document (a lone CR or LF, bytes that are not UTF-8, a length
 // that does not add up); the caller then takes the whole document.
-std::optional<std::string> applyEdit(const std::string& model, int position, int removed, const QString& added,
-                                     int documentChars);
+std::optional<std::string> applyEdit(const std::string& model, int position, int removed,
+                                     const QString& added, int documentChars);
 
 int pixels(int twips);
 QRect pixels(const forms::Rect& twips);

@@ -71,7 +71,8 @@ class ClassicStyle : public QProxyStyle {
     QPointer<QStyle> base(baseStyle());
     QStyleOption kept;
     kept.direction = direction;
-    QIcon made(new DeferredIconEngine([base, icon, kept] { return base ? base->standardIcon(icon, &kept) : QIcon(); }));
+    QIcon made(new DeferredIconEngine(
+        [base, icon, kept] { return base ? base->standardIcon(icon, &kept) : QIcon(); }));
     made_.emplace(key, made);
     return made;
   }

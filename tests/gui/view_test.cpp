@@ -481,8 +481,9 @@ class ViewTest : public QObject {
   // an edit at every place of a text with long plain runs, line breaks and characters
   // of several bytes gives what the box then holds.
   void anEditAtEveryPlaceGivesWhatTheBoxHolds() {
-    const std::string model = "Wipe the surface with solvent.\r\nDry it caf\xC3\xA9 for ten minutes \xF0\x9F\x98\x80"
-                              " at room temperature.\r\n\r\nThen check it.";
+    const std::string model =
+        "Wipe the surface with solvent.\r\nDry it caf\xC3\xA9 for ten minutes \xF0\x9F\x98\x80"
+        " at room temperature.\r\n\r\nThen check it.";
     const QString shown = kormist::view::toQt(model);
     for (int position = 0; position <= shown.size(); ++position)
       for (const int removed : {0, 1, 3, 9}) {
@@ -495,7 +496,8 @@ class ViewTest : public QObject {
           after.replace(position, removed, added);
           const std::optional<std::string> edited =
               kormist::view::applyEdit(model, position, removed, added, static_cast<int>(after.size()));
-          QVERIFY2(edited.has_value(), qPrintable(QStringLiteral("at %1, %2 removed").arg(position).arg(removed)));
+          QVERIFY2(edited.has_value(),
+                   qPrintable(QStringLiteral("at %1, %2 removed").arg(position).arg(removed)));
           QCOMPARE(*edited, kormist::view::fromQt(after));
         }
       }
@@ -924,7 +926,8 @@ class RealWindowsTest : public QObject {
       settings.remove(QStringLiteral("recentProjects"));
       settings.setValue(QStringLiteral("recentProjects"), QStringLiteral("/data/a&b.prj\n/data/old.prj"));
     }
-    QCOMPARE(View().settingList("recentProjects"), std::vector<std::string>({"/data/a&b.prj", "/data/old.prj"}));
+    QCOMPARE(View().settingList("recentProjects"),
+             std::vector<std::string>({"/data/a&b.prj", "/data/old.prj"}));
     QTest::keyClick(view->window(*app->find("startup"))->focusWidget(), Qt::Key_Return);
     MainWindow* main = view->mainWindow();
     QMenu* file = main->menuBar()->actions().first()->menu();

@@ -91,11 +91,13 @@ TEST_F(OpenMemory, AFileThatIsNoProjectIsGivenUpAtItsFirstRecord) {
   } cases[] = {
       {"line breaks", std::string(16 << 20, '\n'), "record 1 is not 0 or 1"},
       {"commas", std::string(16 << 20, ','), "record 1 holds more than one field"},
-      {"a 31st record", [] {
+      {"a 31st record",
+       [] {
          std::string bytes = "1\r\n1\r\n1\r\n1\r\n1\r\n";
          for (int i = 6; i <= 30; ++i) bytes += "\"\"\r\n";
          return bytes + std::string(16 << 20, '\n');
-       }(), "it holds more than 30 records"},
+       }(),
+       "it holds more than 30 records"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -109,7 +111,10 @@ TEST_F(OpenMemory, AFileThatIsNoProjectIsGivenUpAtItsFirstRecord) {
 TEST_F(OpenMemory, AProjectTakesASmallMultipleOfItsSize) {
   std::string bytes = "1\r\n1\r\n0\r\n1\r\n1\r\n";
   std::string text;
-  while (text.size() < (1u << 20)) text += "Wipe with solvent, dry 10 min at 23 \xB0" "C.\r\n";
+  while (text.size() < (1u << 20))
+    text +=
+        "Wipe with solvent, dry 10 min at 23 \xB0"
+        "C.\r\n";
   for (int i = 6; i <= 30; ++i) bytes += "\"" + text + "\"\r\n";
   std::string warning;
   const size_t used = peakOfOpen(bytes, warning);

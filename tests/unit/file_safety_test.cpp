@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 #include <cstring>
-
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -272,7 +271,8 @@ TEST(Codepage, EveryByteSurvivesAndOnlyForeignTextGetsTheMark) {
   const std::string text = textOf("\"" + all + "\"");
   EXPECT_EQ(planFileBytes(text), all + "\r\n");
   EXPECT_EQ(planFileBytes("caf\xC3\xA9"), "caf\xE9\r\n");
-  EXPECT_EQ(planFileBytes("\xE2\x82\xAC and \xCE\xA9"), std::string(kUtf8Bom) + "\xE2\x82\xAC and \xCE\xA9\r\n");
+  EXPECT_EQ(planFileBytes("\xE2\x82\xAC and \xCE\xA9"),
+            std::string(kUtf8Bom) + "\xE2\x82\xAC and \xCE\xA9\r\n");
   EXPECT_EQ(textOf(std::string(kUtf8Bom) + "\"\xCE\xA9\""), "\xCE\xA9");
   EXPECT_EQ(textOf("\"\x80\""), "\xE2\x82\xAC");
 }
@@ -372,7 +372,8 @@ TEST_F(BadFiles, OpenProjectNamesTheFileAndWhatIsWrongAndChangesNoWindow) {
        },
        "could not be opened: it is not a regular file."},
       {"16 MiB of line breaks", file("breaks.prj", std::string(16 << 20, '\n')), "record 1 is not 0 or 1"},
-      {"16 MiB of commas", file("commas.prj", std::string(16 << 20, ',')), "record 1 holds more than one field"},
+      {"16 MiB of commas", file("commas.prj", std::string(16 << 20, ',')),
+       "record 1 holds more than one field"},
       {"a folder",
        [] {
          fs::create_directory("folder.prj");
@@ -455,7 +456,8 @@ void expectNothingLost(const InTempFolder& folder, const std::set<std::string>& 
   }
   EXPECT_EQ(InTempFolder::get(target), "old contents");
   if (kind == Target::ReadOnlyFile) {
-    EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ(fs::status(target).permissions(),
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   }
 }
 
@@ -648,8 +650,9 @@ TEST_F(SavesKeep, NoLeftoverTemporaryFiles) {
   for (const Save& save : saves()) {
     SCOPED_TRACE(save.name);
     const std::string leftover = std::string(".") + save.file + ".Ab12Cd";
-    const std::string others[] = {std::string(".") + save.file + ".tmp", std::string(".") + save.file + ".Ab12Cde",
-                                  std::string(".other") + save.file + ".Ab12Cd", std::string(save.file) + ".Ab12Cd"};
+    const std::string others[] = {
+        std::string(".") + save.file + ".tmp", std::string(".") + save.file + ".Ab12Cde",
+        std::string(".other") + save.file + ".Ab12Cd", std::string(save.file) + ".Ab12Cd"};
     put(leftover, "half");
     for (const std::string& other : others) put(other, "someone else's");
     Program program;
@@ -663,10 +666,13 @@ TEST_F(SavesKeep, NoLeftoverTemporaryFiles) {
 
 using SizeLimit = InTempFolder;
 
-const std::string kUsersLine = "Wipe with \"solvent A\", dry 10 min at 23 \xC2\xB0" "C, caf\xC3\xA9.\r\n";
+const std::string kUsersLine =
+    "Wipe with \"solvent A\", dry 10 min at 23 \xC2\xB0"
+    "C, caf\xC3\xA9.\r\n";
 
 // A project whose 25 texts hold about `mib` MiB as the program holds them (UTF-8).
-void fillProject(Program& program, size_t mib, const std::string& extra = "", const std::string& line = kUsersLine) {
+void fillProject(Program& program, size_t mib, const std::string& extra = "",
+                 const std::string& line = kUsersLine) {
   std::string text;
   while (text.size() < (mib << 20) / 25) text += line;
   for (const ProjectRecord& r : projectRecords())
@@ -701,7 +707,8 @@ TEST_F(SizeLimit, SaveProjectRefusesAProjectOverTheLimit) {
     std::string extra;
     std::string line;
   } cases[] = {{"70 MiB", 70, "", kUsersLine},
-               {"57 MiB turned UTF-8", 80, "\xE2\x89\xA4", "\xC3\xA9t\xC3\xA9 \xC3\xA0 23 \xC2\xB0\xC3\xA9\xC3\xA9\r\n"}};
+               {"57 MiB turned UTF-8", 80, "\xE2\x89\xA4",
+                "\xC3\xA9t\xC3\xA9 \xC3\xA0 23 \xC2\xB0\xC3\xA9\xC3\xA9\r\n"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     put("big.prj", "old contents");
@@ -712,8 +719,9 @@ TEST_F(SizeLimit, SaveProjectRefusesAProjectOverTheLimit) {
     program.main().mnusave_Click();
     const auto warnings = program.platform.warnings();
     ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_EQ(warnings[0].text,
-              "The project could not be saved as big.prj: it is larger than 64 MiB. No file has been changed.");
+    EXPECT_EQ(
+        warnings[0].text,
+        "The project could not be saved as big.prj: it is larger than 64 MiB. No file has been changed.");
     EXPECT_EQ(get("big.prj"), "old contents");
     EXPECT_EQ(entries(), before);
   }

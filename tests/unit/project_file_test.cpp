@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace kormist {
 namespace {
 
@@ -28,7 +27,10 @@ TEST(ProjectFile, ValuesAreWrittenAsThirtyRecords) {
   const std::string texts[] = {"say \"yes\"", "two\r\nlines", "caf\xC3\xA9"};
   for (int i = 0; i < 25; ++i) values.push_back(texts[i % 3]);
   const std::string bytes = projectFileBytes(values);
-  EXPECT_EQ(bytes.rfind("1\r\n0\r\n1\r\n1\r\n0\r\n\"say \"\"yes\"\"\"\r\n\"two\r\nlines\"\r\n\"caf\xE9\"\r\n\"say ", 0), 0u);
+  EXPECT_EQ(
+      bytes.rfind("1\r\n0\r\n1\r\n1\r\n0\r\n\"say \"\"yes\"\"\"\r\n\"two\r\nlines\"\r\n\"caf\xE9\"\r\n\"say ",
+                  0),
+      0u);
   const ProjectCheck check = readProjectFile(bytes);
   ASSERT_TRUE(check.values) << check.problem;
   EXPECT_EQ(std::vector<std::string_view>(check.values->begin(), check.values->end()), values);

@@ -152,7 +152,8 @@ TEST(CodePage, ACharacterPastAsciiIsFoundAtEveryPlaceInALongText) {
     const std::string text = before + "\xC3\xA9" + after;
     EXPECT_EQ(read(bytes), text) << at;
     EXPECT_EQ(written(text), bytes) << at;
-    EXPECT_EQ(written(before + "\xCE\xB1" + after), std::string(kUtf8Bom) + before + "\xCE\xB1" + after) << at;
+    EXPECT_EQ(written(before + "\xCE\xB1" + after), std::string(kUtf8Bom) + before + "\xCE\xB1" + after)
+        << at;
   }
 }
 
