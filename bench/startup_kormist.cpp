@@ -13,7 +13,7 @@
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  return kormist::view::runProgram(application, argc, argv, [](forms::App& app, kormist::view::View& view) {
+  return kormist::view::runProgram(argc, argv, [](forms::App& app, kormist::view::View& view) {
     app.userClick(app.form<kormist::Startup>().Command2);
     kormist::bench::quitAtFirstIdle([&app, &view] {
       forms::Form* main = app.mainForm();
