@@ -5,7 +5,7 @@
 set -u
 cd "$(dirname "$0")/.."
 build=${1:-build}
-runs=${KORMIST_BENCH_RUNS:-10}
+runs=${KORMIST_BENCH_RUNS:-20}
 out=docs/performance.md
 log=$build/bench.log
 runtime=$(mktemp -d)
@@ -38,8 +38,10 @@ step() {
 
 echo "| Measure | KORMIST | floor | ratio | target | result |" >>"$rows"
 echo "|---|---:|---:|---:|---|---|" >>"$rows"
+startup=("$build/bench/kormist-bench-startup-kormist" "$build/bench/kormist-bench-startup-floor"
+  "$build/bench/kormist-bench-startup-minimal")
 step "start-up offscreen" env QT_QPA_PLATFORM=offscreen "$build/bench/kormist-bench-startup" offscreen "$runs" \
-  "$build/bench/kormist-bench-startup-kormist" "$build/bench/kormist-bench-startup-minimal"
+  "${startup[@]}"
 
 # Under a real X server: a private Xvfb on the first free display number.
 display=99
@@ -48,7 +50,7 @@ Xvfb :$display -screen 0 1280x1024x24 -nolisten tcp >>"$log" 2>&1 &
 xvfb=$!
 for _ in $(seq 50); do [ -e /tmp/.X11-unix/X$display ] && break; sleep 0.1; done
 step "start-up Xvfb" env DISPLAY=:$display QT_QPA_PLATFORM=xcb "$build/bench/kormist-bench-startup" Xvfb "$runs" \
-  "$build/bench/kormist-bench-startup-kormist" "$build/bench/kormist-bench-startup-minimal"
+  "${startup[@]}"
 kill "$xvfb" 2>/dev/null
 wait "$xvfb" 2>/dev/null
 xvfb=""
@@ -76,6 +78,14 @@ scenarios() {
 }
 step "scenario suite" scenarios
 
+# The first screens of KORMIST and of its floor, captured under Xvfb and compared.
+screens=$(mktemp)
+echo "bench: first screens" >&2
+if ! bench/screens.sh "$build" "$build/bench-screens" >"$screens" 2>>"$log"; then
+  echo "failed (see $log)" >"$screens"
+  failed=1
+fi
+
 files=$(mktemp)
 echo "bench: file work" >&2
 "$build/bench/kormist-bench-files" >"$files" 2>>"$log"
@@ -96,21 +106,38 @@ mem=$(free -g | awk '/^Mem:/ {print $2}')
   echo
   echo "Machine: $cpu, $(nproc) cores, $mem GiB memory; $(uname -sr); $(date -u '+%Y-%m-%d %H:%M UTC')."
   echo
-  echo "Start-up runs from process creation to the main window shown with Process Selection and"
-  echo "Sessions Completed and the event loop idle (the splash's OK is clicked at once); the floor is a"
-  echo "Qt Widgets program that shows one empty window. File work is held against a plain write"
-  echo "(written and flushed to disk, as every save is) and a plain read of the same bytes; Open"
-  echo "Project is measured from its read onwards (decoding, checking, filling the windows) because"
-  echo "it refuses files over 16 MiB. A file work is linear when its ratio to the plain I/O stays"
-  echo "flat from 1 MiB to 4 and 16 MiB per text: the page faults of fresh memory make the plain I/O"
-  echo "itself grow faster than its bytes once its buffers outgrow what the allocator keeps, so the"
-  echo "time per MiB is shown beside it but not held to a target."
+  echo "Start-up runs from process creation to the first idle moment of the event loop with the main"
+  echo "window shown, Process Selection maximized in it and Sessions Completed shown (the splash's OK is"
+  echo "clicked at once); memory is the peak resident size at that moment. The floor"
+  echo "(bench/startup_floor.cpp) is a hand-written Qt Widgets program, built with the same flags and"
+  echo "linked with Qt only, that shows the same first screen: the splash made, shown and closed, the"
+  echo "frame (QMainWindow and QMdiArea) with its full menu bar, Process Selection maximized in it with"
+  echo "all its controls, texts, fonts and colours, and Sessions Completed, in the same style and"
+  echo "application font, with the program's icon and the recent projects read from the settings. It"
+  echo "ends at the same idle moment. The empty window is for information only: it loads no font, so no"
+  echo "program that shows text comes near it. Under Xvfb no window manager runs. Targets: start-up"
+  echo "within 1.15× and peak memory within 1.1× of the floor; typing under 2 ms per character; the"
+  echo "scenario suite under 2 s."
   echo
   cat "$rows"
   echo
+  echo "The two first screens, captured under Xvfb by bench/screens.sh (the whole 1280×1024 screen,"
+  echo "ImageMagick's compare counting the pixels that differ). Without a window manager Sessions"
+  echo "Completed lies under the frame in both, for nothing keeps it on top; under openbox it is on top"
+  echo "and each menu of the menu bar is opened in turn:"
+  echo
+  sed 's/^/- /' "$screens"
+  echo
+  echo "File work is held against a plain write (written and flushed to disk, as every save is) and"
+  echo "a plain read of the same bytes; Open Project is measured from its read onwards (decoding,"
+  echo "checking, filling the windows) because it refuses files over 16 MiB. A file work is linear when"
+  echo "its ratio to the plain I/O stays flat from 1 MiB to 4 and 16 MiB per text: the page faults of"
+  echo "fresh memory make the plain I/O itself grow faster than its bytes once its buffers outgrow what"
+  echo "the allocator keeps, so the time per MiB is shown beside it but not held to a target."
+  echo
   cat "$files"
 } >"$out"
-rm -f "$files"
+rm -f "$files" "$screens"
 cat "$out"
 echo
 echo "Written to $out; the benchmarks' own output is in $log."
