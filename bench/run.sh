@@ -88,11 +88,11 @@ fi
 
 files=$(mktemp)
 echo "bench: file work" >&2
-"$build/bench/kormist-bench-files" >"$files" 2>>"$log"
+(cd "$build" && bench/kormist-bench-files) >"$files" 2>>"$log"
 status=$?
 [ $status -eq 3 ] && missed=1
 if [ $status -ne 0 ] && [ $status -ne 3 ]; then
-  echo "| File work | failed (exit $status, see $log) | | | | | | missed |" >>"$files"
+  echo "| File work | | | failed (exit $status, see $log) | | | | failed |" >>"$files"
   failed=1
 fi
 
@@ -128,12 +128,21 @@ mem=$(free -g | awk '/^Mem:/ {print $2}')
   echo
   sed 's/^/- /' "$screens"
   echo
-  echo "File work is held against a plain write (written and flushed to disk, as every save is) and"
-  echo "a plain read of the same bytes; Open Project is measured from its read onwards (decoding,"
-  echo "checking, filling the windows) because it refuses files over 16 MiB. A file work is linear when"
-  echo "its ratio to the plain I/O stays flat from 1 MiB to 4 and 16 MiB per text: the page faults of"
-  echo "fresh memory make the plain I/O itself grow faster than its bytes once its buffers outgrow what"
-  echo "the allocator keeps, so the time per MiB is shown beside it but not held to a target."
+  echo "File work runs each command the way the user gives it, through its window's handler as one"
+  echo "event, with a desktop whose file dialog answers with the file's path and whose boxes answer OK:"
+  echo "Save Project over the project's file; Open Project in a program just started (the dialog's"
+  echo "answer, reading, decoding, checking and filling the windows); the plan window shown, whose"
+  echo "loading writes quality.dat and composes the plan; Save AS of the plan over its file. The texts"
+  echo "are lines of instructions with quotes and a few letters such as \"°\" and \"é\", so every file is"
+  echo "Windows-1252; the plan's fields other than its three header lines hold texts of the project's"
+  echo "size. The floor of a save writes the same bytes with write(2) into a file opened with O_TRUNC and"
+  echo "calls fsync(2). The floor of Open Project reads the whole file with read(2) into one buffer and"
+  echo "decodes it from WINDOWS-1252 to UTF-8 with one iconv(3) call into another (iconv_open and"
+  echo "iconv_close included). The disk is synced, untimed, before every run of a command or a floor;"
+  echo "the command and its floor take turns. A warning box during a command fails the run, except"
+  echo "Open Project's refusal of a file over the program's size limit, shown as refused. Targets: Open"
+  echo "Project within 2×, Save Project, the plan window and Save AS within 1.5× of their floors; the"
+  echo "realistic project opens and saves in under 5 ms."
   echo
   cat "$files"
 } >"$out"
@@ -141,6 +150,6 @@ rm -f "$files" "$screens"
 cat "$out"
 echo
 echo "Written to $out; the benchmarks' own output is in $log."
-[ $missed -eq 0 ] || echo "Some targets are missed: see the rows marked missed."
+[ $missed -eq 0 ] || echo "Some targets are missed: see the rows marked missed or refused."
 # A missed target is a result; a benchmark that could not run is a failure.
 exit $failed
