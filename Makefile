@@ -11,7 +11,7 @@
 # make package   builds the Debian package build/kormist_VERSION_ARCH.deb
 
 PACKAGES := cmake make g++ libgtest-dev qt6-base-dev xvfb xauth x11-apps imagemagick \
-            xdotool fonts-liberation fonts-dejavu-core openbox libbenchmark-dev \
+            xdotool fonts-liberation fonts-dejavu-core openbox \
             poppler-utils unzip desktop-file-utils appstream dpkg-dev file clang-format
 BUILD    := build
 JOBS     ?= $(shell nproc 2>/dev/null || echo 2)

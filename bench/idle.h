@@ -1,6 +1,8 @@
 // The end of a start-up run: at the first moment the event loop is about to wait for
 // events with the program ready, the run writes the monotonic clock in nanoseconds to
-// standard output and quits. A run that is not ready within ten seconds fails.
+// standard output and quits. A run that is not ready within ten seconds fails. With
+// KORMIST_BENCH_HOLD set in the environment the run writes the clock and stays open
+// until it is killed, so that its screen can be captured (bench/screens.sh).
 #pragma once
 
 #include <QAbstractEventDispatcher>
@@ -15,6 +17,7 @@
 namespace kormist::bench {
 
 inline void quitAtFirstIdle(std::function<bool()> ready) {
+  static const bool hold = qEnvironmentVariableIsSet("KORMIST_BENCH_HOLD");
   auto* dispatcher = QAbstractEventDispatcher::instance();
   QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher, [ready] {
     static bool done = false;
@@ -24,14 +27,14 @@ inline void quitAtFirstIdle(std::function<bool()> ready) {
     clock_gettime(CLOCK_MONOTONIC, &now);
     std::printf("%lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
     std::fflush(stdout);
-    QCoreApplication::exit(0);
+    if (!hold) QCoreApplication::exit(0);
   });
+  if (hold) return;
   QTimer::singleShot(10000, [] {
     std::fprintf(stderr, "the window was not ready within ten seconds\n");
     QCoreApplication::exit(2);
   });
 }
-
 
 // Whether the widget is shown and its window has been exposed on the screen.
 inline bool exposed(const QWidget* widget) {

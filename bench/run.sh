@@ -5,7 +5,7 @@
 set -u
 cd "$(dirname "$0")/.."
 build=${1:-build}
-runs=${KORMIST_BENCH_RUNS:-10}
+runs=${KORMIST_BENCH_RUNS:-20}
 out=docs/performance.md
 log=$build/bench.log
 runtime=$(mktemp -d)
@@ -38,8 +38,10 @@ step() {
 
 echo "| Measure | KORMIST | floor | ratio | target | result |" >>"$rows"
 echo "|---|---:|---:|---:|---|---|" >>"$rows"
+startup=("$build/bench/kormist-bench-startup-kormist" "$build/bench/kormist-bench-startup-floor"
+  "$build/bench/kormist-bench-startup-minimal")
 step "start-up offscreen" env QT_QPA_PLATFORM=offscreen "$build/bench/kormist-bench-startup" offscreen "$runs" \
-  "$build/bench/kormist-bench-startup-kormist" "$build/bench/kormist-bench-startup-minimal"
+  "${startup[@]}"
 
 # Under a real X server: a private Xvfb on the first free display number.
 display=99
@@ -48,7 +50,7 @@ Xvfb :$display -screen 0 1280x1024x24 -nolisten tcp >>"$log" 2>&1 &
 xvfb=$!
 for _ in $(seq 50); do [ -e /tmp/.X11-unix/X$display ] && break; sleep 0.1; done
 step "start-up Xvfb" env DISPLAY=:$display QT_QPA_PLATFORM=xcb "$build/bench/kormist-bench-startup" Xvfb "$runs" \
-  "$build/bench/kormist-bench-startup-kormist" "$build/bench/kormist-bench-startup-minimal"
+  "${startup[@]}"
 kill "$xvfb" 2>/dev/null
 wait "$xvfb" 2>/dev/null
 xvfb=""
@@ -76,13 +78,21 @@ scenarios() {
 }
 step "scenario suite" scenarios
 
+# The first screens of KORMIST and of its floor, captured under Xvfb and compared.
+screens=$(mktemp)
+echo "bench: first screens" >&2
+if ! bench/screens.sh "$build" "$build/bench-screens" >"$screens" 2>>"$log"; then
+  echo "failed (see $log)" >"$screens"
+  failed=1
+fi
+
 files=$(mktemp)
 echo "bench: file work" >&2
-"$build/bench/kormist-bench-files" >"$files" 2>>"$log"
+(cd "$build" && bench/kormist-bench-files) >"$files" 2>>"$log"
 status=$?
 [ $status -eq 3 ] && missed=1
 if [ $status -ne 0 ] && [ $status -ne 3 ]; then
-  echo "| File work | failed (exit $status, see $log) | | | | | | missed |" >>"$files"
+  echo "| File work | | | failed (exit $status, see $log) | | | | failed |" >>"$files"
   failed=1
 fi
 
@@ -96,24 +106,50 @@ mem=$(free -g | awk '/^Mem:/ {print $2}')
   echo
   echo "Machine: $cpu, $(nproc) cores, $mem GiB memory; $(uname -sr); $(date -u '+%Y-%m-%d %H:%M UTC')."
   echo
-  echo "Start-up runs from process creation to the main window shown with Process Selection and"
-  echo "Sessions Completed and the event loop idle (the splash's OK is clicked at once); the floor is a"
-  echo "Qt Widgets program that shows one empty window. File work is held against a plain write"
-  echo "(written and flushed to disk, as every save is) and a plain read of the same bytes; Open"
-  echo "Project is measured from its read onwards (decoding, checking, filling the windows) because"
-  echo "it refuses files over 16 MiB. A file work is linear when its ratio to the plain I/O stays"
-  echo "flat from 1 MiB to 4 and 16 MiB per text: the page faults of fresh memory make the plain I/O"
-  echo "itself grow faster than its bytes once its buffers outgrow what the allocator keeps, so the"
-  echo "time per MiB is shown beside it but not held to a target."
+  echo "Start-up runs from process creation to the first idle moment of the event loop with the main"
+  echo "window shown, Process Selection maximized in it and Sessions Completed shown (the splash's OK is"
+  echo "clicked at once); memory is the peak resident size at that moment. The floor"
+  echo "(bench/startup_floor.cpp) is a hand-written Qt Widgets program, built with the same flags and"
+  echo "linked with Qt only, that shows the same first screen: the splash made, shown and closed, the"
+  echo "frame (QMainWindow and QMdiArea) with its full menu bar, Process Selection maximized in it with"
+  echo "all its controls, texts, fonts and colours, and Sessions Completed, in the same style and"
+  echo "application font, with the program's icon and the recent projects read from the settings. It"
+  echo "ends at the same idle moment. The empty window is for information only: it loads no font, so no"
+  echo "program that shows text comes near it. Under Xvfb no window manager runs. Targets: start-up"
+  echo "within 1.15× and peak memory within 1.1× of the floor; typing under 2 ms per character; the"
+  echo "scenario suite under 2 s."
   echo
   cat "$rows"
   echo
+  echo "The two first screens, captured under Xvfb by bench/screens.sh (the whole 1280×1024 screen,"
+  echo "ImageMagick's compare counting the pixels that differ). Without a window manager Sessions"
+  echo "Completed lies under the frame in both, for nothing keeps it on top; under openbox it is on top"
+  echo "and each menu of the menu bar is opened in turn:"
+  echo
+  sed 's/^/- /' "$screens"
+  echo
+  echo "File work runs each command the way the user gives it, through its window's handler as one"
+  echo "event, with a desktop whose file dialog answers with the file's path and whose boxes answer OK:"
+  echo "Save Project over the project's file; Open Project in a program just started (the dialog's"
+  echo "answer, reading, decoding, checking and filling the windows); the plan window shown, whose"
+  echo "loading writes quality.dat and composes the plan; Save AS of the plan over its file. The texts"
+  echo "are lines of instructions with quotes and a few letters such as \"°\" and \"é\", so every file is"
+  echo "Windows-1252; the plan's fields other than its three header lines hold texts of the project's"
+  echo "size. The floor of a save writes the same bytes with write(2) into a file opened with O_TRUNC and"
+  echo "calls fsync(2). The floor of Open Project reads the whole file with read(2) into one buffer and"
+  echo "decodes it from WINDOWS-1252 to UTF-8 with one iconv(3) call into another (iconv_open and"
+  echo "iconv_close included). The disk is synced, untimed, before every run of a command or a floor;"
+  echo "the command and its floor take turns. A warning box during a command fails the run, except"
+  echo "Open Project's refusal of a file over the program's size limit, shown as refused. Targets: Open"
+  echo "Project within 2×, Save Project, the plan window and Save AS within 1.5× of their floors; the"
+  echo "realistic project opens and saves in under 5 ms."
+  echo
   cat "$files"
 } >"$out"
-rm -f "$files"
+rm -f "$files" "$screens"
 cat "$out"
 echo
 echo "Written to $out; the benchmarks' own output is in $log."
-[ $missed -eq 0 ] || echo "Some targets are missed: see the rows marked missed."
+[ $missed -eq 0 ] || echo "Some targets are missed: see the rows marked missed or refused."
 # A missed target is a result; a benchmark that could not run is a failure.
 exit $failed

@@ -6,14 +6,14 @@
 #include "app/procseln.h"
 #include "app/sescomp.h"
 #include "app/startup.h"
-#include "idle.h"
 #include "forms/app.h"
+#include "idle.h"
 #include "qt/program.h"
 #include "qt/view.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  return kormist::view::runProgram(application, argc, argv, [](forms::App& app, kormist::view::View& view) {
+  return kormist::view::runProgram(argc, argv, [](forms::App& app, kormist::view::View& view) {
     app.userClick(app.form<kormist::Startup>().Command2);
     kormist::bench::quitAtFirstIdle([&app, &view] {
       forms::Form* main = app.mainForm();
@@ -21,7 +21,8 @@ int main(int argc, char* argv[]) {
       forms::Form* sessions = app.find(kormist::Sescomp::kName);
       return main != nullptr && selection != nullptr && sessions != nullptr && selection->shown() &&
              sessions->shown() && kormist::bench::exposed(view.window(*main)) &&
-             kormist::bench::exposed(view.window(*selection)) && kormist::bench::exposed(view.window(*sessions));
+             kormist::bench::exposed(view.window(*selection)) &&
+             kormist::bench::exposed(view.window(*sessions));
     });
   });
 }

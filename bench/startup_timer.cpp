@@ -1,9 +1,10 @@
-// Times start-up runs side by side: kormist-bench-startup LABEL RUNS PROGRAM FLOOR.
-// Each program runs once to warm up, then RUNS times, the two taking turns. A run's
+// Times start-up runs side by side: kormist-bench-startup LABEL RUNS PROGRAM FLOOR EMPTY.
+// Each program runs once to warm up, then RUNS times, the three taking turns. A run's
 // time is from just before the process is created to the moment it reports its first
 // idle moment; its memory is the peak resident size the kernel reports at its end.
-// Prints two Markdown table rows (time, memory) with medians and ratios; exits 3 when
-// a target is missed.
+// Prints Markdown table rows with medians and ratios: time and memory against the floor
+// (the same first screen written by hand), then against an empty window for information;
+// exits 3 when a target against the floor is missed.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -77,29 +78,37 @@ double median(std::vector<double> values) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc != 5 || std::atoi(argv[2]) < 1) {
-    std::fprintf(stderr, "usage: %s LABEL RUNS PROGRAM FLOOR\n", argv[0]);
+  if (argc != 6 || std::atoi(argv[2]) < 1) {
+    std::fprintf(stderr, "usage: %s LABEL RUNS PROGRAM FLOOR EMPTY\n", argv[0]);
     return 1;
   }
   const char* label = argv[1];
   const int runs = std::atoi(argv[2]);
-  const char* program = argv[3];
-  const char* floor = argv[4];
-  runOnce(program);
-  runOnce(floor);
-  std::vector<double> ms[2], mem[2];
+  const char* programs[] = {argv[3], argv[4], argv[5]};
+  for (const char* program : programs) runOnce(program);
+  std::vector<double> ms[3], mem[3];
   for (int i = 0; i < runs; ++i)
-    for (int which = 0; which < 2; ++which) {
-      const Sample s = runOnce(which == 0 ? program : floor);
+    for (int which = 0; which < 3; ++which) {
+      const Sample s = runOnce(programs[which]);
       ms[which].push_back(s.ms);
       mem[which].push_back(s.peakMiB);
     }
-  const double t0 = median(ms[0]), t1 = median(ms[1]);
-  const double m0 = median(mem[0]), m1 = median(mem[1]);
-  const bool timeMet = t0 <= 1.15 * t1, memMet = m0 <= 1.2 * m1;
-  std::printf("| Start-up, %s (median of %d) | %.1f ms | %.1f ms | %.2f× | ≤ 1.15× | %s |\n", label, runs, t0, t1,
-              t0 / t1, timeMet ? "met" : "missed");
-  std::printf("| Peak memory, %s (median of %d) | %.1f MiB | %.1f MiB | %.2f× | ≤ 1.2× | %s |\n", label, runs, m0,
-              m1, m0 / m1, memMet ? "met" : "missed");
+  double t[3], m[3];
+  for (int which = 0; which < 3; ++which) {
+    t[which] = median(ms[which]);
+    m[which] = median(mem[which]);
+  }
+  const bool timeMet = t[0] <= 1.15 * t[1], memMet = m[0] <= 1.1 * m[1];
+  std::printf("| Start-up, %s (median of %d) | %.1f ms | %.1f ms | %.2f× | ≤ 1.15× | %s |\n", label, runs,
+              t[0], t[1], t[0] / t[1], timeMet ? "met" : "missed");
+  std::printf("| Peak memory, %s (median of %d) | %.1f MiB | %.1f MiB | %.2f× | ≤ 1.1× | %s |\n", label, runs,
+              m[0], m[1], m[0] / m[1], memMet ? "met" : "missed");
+  std::printf(
+      "| Start-up, %s, against one empty window | %.1f ms | %.1f ms | %.2f× | | for information only |\n",
+      label, t[0], t[2], t[0] / t[2]);
+  std::printf(
+      "| Peak memory, %s, against one empty window | %.1f MiB | %.1f MiB | %.2f× | | for information only "
+      "|\n",
+      label, m[0], m[2], m[0] / m[2]);
   return timeMet && memMet ? 0 : 3;
 }

@@ -66,7 +66,9 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   const bool met = msPerChar < 2.0;
-  std::printf("| Typing into a 1 MiB pfitctl, offscreen (%d characters) | %.3f ms per character | | | < 2 ms | %s |\n",
-              kChars, msPerChar, met ? "met" : "missed");
+  std::printf(
+      "| Typing into a 1 MiB pfitctl, offscreen (%d characters) | %.3f ms per character | | | < 2 ms | %s "
+      "|\n",
+      kChars, msPerChar, met ? "met" : "missed");
   return met ? 0 : 3;
 }

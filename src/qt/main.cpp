@@ -6,5 +6,5 @@
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  return kormist::view::runProgram(application, argc, argv);
+  return kormist::view::runProgram(argc, argv);
 }

@@ -29,9 +29,7 @@ QIcon programIcon() {
 
 }  // namespace
 
-int runProgram(QApplication& application, int argc, char* argv[],
-               const std::function<void(forms::App&, View&)>& started) {
-  (void)application;
+int runProgram(int argc, char* argv[], const std::function<void(forms::App&, View&)>& started) {
   QApplication::setApplicationName(QStringLiteral("KORMIST"));
   // The program's windows are drawn in the classic 3-D look, unless the user asks for
   // another style (-style or QT_STYLE_OVERRIDE).

@@ -5,8 +5,6 @@
 
 #include <functional>
 
-class QApplication;
-
 namespace forms {
 class App;
 }
@@ -15,9 +13,9 @@ namespace kormist::view {
 
 class View;
 
-// Runs the program in an application built from argc/argv. `started`, when given, is
-// called once the first window is shown and before the event loop runs.
-int runProgram(QApplication& application, int argc, char* argv[],
-               const std::function<void(forms::App&, View&)>& started = {});
+// Runs the program in the QApplication that main() has made from argc/argv (argv is read
+// for the -style option). `started`, when given, is called once the first window is
+// shown and before the event loop runs.
+int runProgram(int argc, char* argv[], const std::function<void(forms::App&, View&)>& started = {});
 
 }  // namespace kormist::view
