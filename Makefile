@@ -57,11 +57,11 @@ FORMAT_SOURCES = $(shell git ls-files '*.cpp' '*.h')
 
 format:
 	@$(MAKE) --no-print-directory deps PACKAGES=clang-format
-	clang-format -i $(FORMAT_SOURCES)
+	@clang-format -i $(FORMAT_SOURCES) && echo "Formatted $(words $(FORMAT_SOURCES)) sources."
 
 format-check:
 	@$(MAKE) --no-print-directory deps PACKAGES=clang-format
-	clang-format --dry-run --Werror $(FORMAT_SOURCES)
+	@clang-format --dry-run --Werror $(FORMAT_SOURCES) && echo "All $(words $(FORMAT_SOURCES)) sources are formatted."
 
 bench: build
 	cmake --build $(BUILD) -j $(JOBS) --target bench-programs
