@@ -1,6 +1,8 @@
 #include "app/codepage.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace kormist {
 
@@ -93,18 +95,22 @@ size_t charAt(const char* p, const char* end, char32_t& c) {
   return 1;
 }
 
-bool plain(char b) { return static_cast<unsigned char>(b) < 0x80; }
+// The end of the run of ASCII bytes that starts at p, looked at eight bytes at a time.
+const char* asciiRun(const char* p, const char* end) {
+  for (std::uint64_t word; end - p >= 8; p += 8) {
+    std::memcpy(&word, p, 8);
+    if ((word & 0x8080808080808080ULL) != 0) break;
+  }
+  while (p < end && static_cast<unsigned char>(*p) < 0x80) ++p;
+  return p;
+}
 
 }  // namespace
 
 bool fitsCodePage(std::string_view utf8) {
   const char* p = utf8.data();
   const char* const end = p + utf8.size();
-  while (p < end) {
-    if (plain(*p)) {
-      ++p;
-      continue;
-    }
+  while ((p = asciiRun(p, end)) < end) {
     char32_t c = 0;
     p += charAt(p, end, c);
     if (toByte(c) < 0) return false;
@@ -141,7 +147,7 @@ void FileText::add(std::string_view utf8) {
   const char* const end = p + utf8.size();
   while (p < end) {
     const char* run = p;
-    while (p < end && plain(*p)) ++p;
+    p = asciiRun(p, end);
     bytes_.append(run, static_cast<size_t>(p - run));
     if (p == end) break;
     char32_t c = 0;
