@@ -202,7 +202,7 @@ QWidget* FormView::build(Control& c) {
       auto* button = new QPushButton(parent);
       // The default button shows itself as such; Enter goes to it from anywhere.
       button->setAutoDefault(d.isDefault);
-      if (d.isDefault) button->installEventFilter(this);
+      button->installEventFilter(this);
       connect(button, &QAbstractButton::clicked, this, [this, &c] { clicked(c); });
       w = button;
       break;
@@ -533,6 +533,15 @@ void FormView::keyPressEvent(QKeyEvent* event) {
 
 bool FormView::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
+  // Enter is the window's key whichever button has the focus. Some desktops' themes
+  // (GNOME's) would have it press the focused button instead, so the buttons never see it.
+  if (type == QEvent::KeyPress && qobject_cast<QPushButton*>(watched) != nullptr) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+      keyPressEvent(key);
+      return true;
+    }
+  }
   // Outside a dialog, Qt takes the default role from a button that loses the focus.
   if (type == QEvent::FocusOut)
     if (auto* button = qobject_cast<QPushButton*>(watched); button != nullptr && button->autoDefault())

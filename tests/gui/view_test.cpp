@@ -930,6 +930,7 @@ class RealWindowsTest : public QObject {
              std::vector<std::string>({"/data/a&b.prj", "/data/old.prj"}));
     QTest::keyClick(view->window(*app->find("startup"))->focusWidget(), Qt::Key_Return);
     MainWindow* main = view->mainWindow();
+    QVERIFY(main != nullptr);
     QMenu* file = main->menuBar()->actions().first()->menu();
     QStringList shown;
     for (QAction* a : file->actions())
@@ -969,6 +970,7 @@ class RealWindowsTest : public QObject {
     QWidget* splash = view->window(*app->find("startup"));
     QApplication::setActiveWindow(splash);
     QTest::keyClick(splash->focusWidget(), Qt::Key_Return);
+    QVERIFY(app->find("PROCSELN") != nullptr);
     auto& selection = static_cast<kormist::Procseln&>(*app->find("PROCSELN"));
     MainWindow* main = view->mainWindow();
     QApplication::setActiveWindow(main);
