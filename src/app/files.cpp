@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -27,11 +26,6 @@ std::string folderOf(const std::string& path) {
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-std::string nameOf(const std::string& path) {
-  const size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 }  // namespace
 
 FileFaultGuard::FileFaultGuard(FileFault f) { fault = f; }
@@ -39,6 +33,11 @@ FileFaultGuard::~FileFaultGuard() { fault = FileFault::None; }
 
 std::string tooLargeReason(long long maxBytes) {
   return "it is larger than " + std::to_string(maxBytes / (1024 * 1024)) + " MiB";
+}
+
+std::string fileNameOf(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 bool fileExists(const std::string& path) {
@@ -132,9 +131,9 @@ void removeLeftovers(const std::string& folder, const std::string& prefix) {
   while (const dirent* entry = ::readdir(dir)) {
     const std::string_view name = entry->d_name;
     if (name.size() != prefix.size() + 6 || !name.starts_with(prefix)) continue;
-    bool random = true;
+    bool random = true;  // mkstemp's six letters and digits
     for (const char c : name.substr(prefix.size()))
-      random = random && std::isalnum(static_cast<unsigned char>(c));
+      random = random && ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'));
     struct stat st {};
     const std::string path = folder + std::string(name);
     if (random && ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
@@ -180,7 +179,7 @@ std::string saveFile(const std::string& path, std::string_view bytes) {
   }
 
   const std::string folder = folderOf(target);
-  const std::string prefix = tempPrefix(folder, nameOf(target));
+  const std::string prefix = tempPrefix(folder, fileNameOf(target));
   if (fault == FileFault::ReadOnlyFolder) return reason(EROFS);
   std::string temp = folder + prefix + "XXXXXX";
   const int fd = ::mkstemp(temp.data());

@@ -29,6 +29,9 @@ std::string saveFile(const std::string& path, std::string_view bytes);
 
 bool fileExists(const std::string& path);
 
+// The last part of a path: "plan.prj" of "/home/ann/plan.prj".
+std::string fileNameOf(const std::string& path);
+
 // "it is larger than 64 MiB": why a file over the limit is refused.
 std::string tooLargeReason(long long maxBytes);
 

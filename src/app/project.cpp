@@ -133,9 +133,7 @@ void Project::inFile(const std::string& path) {
 
 void Project::updateCaption() {
   if (path_.empty() || !showCaption) return;
-  const size_t slash = path_.find_last_of('/');
-  const std::string name = slash == std::string::npos ? path_ : path_.substr(slash + 1);
-  showCaption(name + (changed() ? "*" : "") + " - " + kAppTitle);
+  showCaption(fileNameOf(path_) + (changed() ? "*" : "") + " - " + kAppTitle);
 }
 
 void Project::prepareDialog() {
