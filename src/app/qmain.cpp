@@ -50,13 +50,14 @@ void MdiMain::load() {
   project.begin();
 }
 
-// Closing the main window ends the program and every window with it.
-void MdiMain::closedByUser() {
-  if (project.saveChangesFirst()) app().destroy(*this);
-}
+// Closing the main window ends the program and every window with it, once the project's
+// changes and any other unsaved work (an edited plan) are saved or let go.
+void MdiMain::closedByUser() { endProgram(); }
 
-void MdiMain::mnuext_Click() {
-  if (project.saveChangesFirst()) app().destroy(*this);
+void MdiMain::mnuext_Click() { endProgram(); }
+
+void MdiMain::endProgram() {
+  if (project.saveChangesFirst() && app().saveWorkBeforeEnd()) app().destroy(*this);
 }
 
 void MdiMain::plnfrmt_Click() {

@@ -61,6 +61,7 @@ class MdiMain : public forms::Form {
   void mnuRecent_Click(int index);
 
  private:
+  void endProgram();
   void showRecent(const std::vector<std::string>& paths);
 };
 

@@ -198,6 +198,12 @@ void App::setTopmost(Form& form) {
   if (observer_) observer_->formChanged(form);
 }
 
+bool App::saveWorkBeforeEnd() {
+  for (Form* form : forms())
+    if (!form->destroyed() && !form->saveBeforeEnd()) return false;
+  return true;
+}
+
 void App::end() {
   if (ended_) return;
   ended_ = true;

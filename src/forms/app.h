@@ -102,6 +102,10 @@ class App {
   void bringToFront(Form& form);
   void sendToBack(Form& form);
   void setTopmost(Form& form);
+  // Before the program ends: each window that holds work not saved yet asks whether to
+  // save it (Form::saveBeforeEnd), oldest first. False as soon as the user chooses to
+  // stay.
+  bool saveWorkBeforeEnd();
   // Ends the program: every window closes.
   void end();
   bool ended() const { return ended_; }

@@ -79,8 +79,12 @@ class Form {
   virtual void load() {}
   virtual void activated() {}
   // The user closes the window from its title bar or window menu. Every window but
-  // the main one is destroyed with its answers.
+  // the main one is destroyed with its answers. Never called for a window that is not
+  // closable.
   virtual void closedByUser();
+  // The program is about to end: a window that holds work not saved yet asks whether
+  // to save it first. False when the user chose to stay.
+  virtual bool saveBeforeEnd() { return true; }
 
  private:
   friend class App;

@@ -120,7 +120,21 @@ void Fquplan::load() {
       .storageAndService = stageSelected(app(), Stage::StorageAndService),
   };
   Text1.setText(composePlan(values, stages));
+  saved_ = Text1.text();
   CMDLOG1.fileName.clear();
+}
+
+bool Fquplan::saveBeforeEnd() {
+  if (Text1.text() == saved_) return true;
+  switch (app().message({.text = "The quality plan has been edited and not saved. Do you wish to save it?",
+                         .title = "Warning",
+                         .buttons = Buttons::YesNoCancel,
+                         .icon = Icon::Warning,
+                         .defaultButton = Answer::Yes})) {
+    case Answer::Yes: return savePlan();
+    case Answer::No: return true;
+    default: return false;
+  }
 }
 
 std::optional<std::string> Fquplan::chooseSaveName(const char* filter, const char* extension) {
@@ -137,16 +151,20 @@ std::optional<std::string> Fquplan::chooseSaveName(const char* filter, const cha
   return path;
 }
 
-void Fquplan::mnusaveas_Click() {
+void Fquplan::mnusaveas_Click() { savePlan(); }
+
+bool Fquplan::savePlan() {
   const std::optional<std::string> path = chooseSaveName("Text Files (*.txt)| *.txt", "txt");
-  if (!path) return;
+  if (!path) return false;
   const std::string failure = saveFile(*path, planFileBytes(Text1.text()));
   if (!failure.empty()) {
     warn("The quality plan could not be saved as " + *path + ": " + failure + ". No file has been changed.");
-    return;
+    return false;
   }
+  saved_ = Text1.text();
   app().message(
       {.text = "File Successfully saved as " + *path, .title = "File saved", .icon = Icon::Information});
+  return true;
 }
 
 TextDocument Fquplan::document() const {

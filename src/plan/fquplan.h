@@ -54,6 +54,8 @@ class Fquplan : public forms::Form {
   forms::MenuItem mnuprint{mnufile, "mnuprint", "&Print..."};
 
   void load() override;
+  // An edited plan not saved with Save AS asks whether to save it.
+  bool saveBeforeEnd() override;
   void mnusaveas_Click();
   void mnuexit_Click();
   void mnuexportpdf_Click();
@@ -62,11 +64,15 @@ class Fquplan : public forms::Form {
 
  private:
   void warn(const std::string& text);
+  // Save AS; true once the plan is written.
+  bool savePlan();
   // The save dialog with this filter and the save-name rule for the extension; the
   // name to write, or nothing when the user cancels or will not overwrite a file.
   std::optional<std::string> chooseSaveName(const char* filter, const char* extension);
   void exportPlan(forms::DocumentFormat format);
   forms::TextDocument document() const;
+
+  std::string saved_;  // the plan as composed or last saved with Save AS
 };
 
 }  // namespace kormist
