@@ -55,7 +55,9 @@ const StageRow& rowOf(Stage stage) { return kStages[static_cast<size_t>(stage)];
 }  // namespace
 
 Procseln::Procseln(App& application) : Form(application, kName, FormKind::Session) {
-  declare({.caption = "", .at = {0, 0, 9630, 5205}, .back = colour::grey});
+  // It holds the project's description and stage selection for the whole run: it offers
+  // no close.
+  declare({.caption = "", .at = {0, 0, 9630, 5205}, .back = colour::grey, .closable = false});
 
   const Font label = timesNewRoman(10.5);
   const Font heading = timesNewRoman(12);

@@ -363,7 +363,7 @@ void App::userChoose(MenuItem& item) {
 }
 
 void App::userClose(Form& form) {
-  if (ended_) return;
+  if (ended_ || !form.look().closable) return;
   dispatch([&] { form.closedByUser(); });
 }
 

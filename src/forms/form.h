@@ -30,6 +30,9 @@ struct FormDecl {
   Rgb back = colour::grey;
   Font font = msSansSerif(8.25);
   bool fixedBorder = false;  // fixed dialog border: not resizable, no maximize button
+  // The window offers no close (no close box, no Close in its window menu) and the user
+  // cannot close it: it stays for as long as the program runs.
+  bool closable = true;
 };
 
 class Form {

@@ -88,7 +88,7 @@ bool MainWindow::event(QEvent* event) {
 void MainWindow::updateTitle() {
   if (titling_ || strip_ == nullptr || strip_->form() == nullptr) return;
   QString title = toQt(strip_->form()->caption());
-  const QMdiSubWindow* active = mdi_->currentSubWindow();
+  const QMdiSubWindow* active = mdi_->activeSubWindow();
   if (active != nullptr && active->isMaximized() && !active->windowTitle().isEmpty())
     title += QStringLiteral(" - [%1]").arg(active->windowTitle());
   if (title == windowTitle()) return;
@@ -102,6 +102,25 @@ ChildWindow::ChildWindow(View& view, FormView* formView) : view_(view), formView
   formView->setHost(this);
   setAttribute(Qt::WA_DeleteOnClose, false);
   setWindowIcon(windowMenuIcon());
+  connect(this, &QMdiSubWindow::windowStateChanged, this, [this] {
+    if (MainWindow* main = view_.mainWindow()) main->updateTitle();
+  });
+}
+
+Qt::WindowFlags ChildWindow::flags() const {
+  // A window that is never closed has no close box and no window menu with a Close, in
+  // its title bar or in the menu bar's corner when maximized. Qt gives an MDI child
+  // with a minimize or maximize box a window menu too, so it has neither.
+  if (formView_ != nullptr && formView_->form() != nullptr && !formView_->form()->look().closable)
+    return Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  return {};  // the MDI area's own
+}
+
+bool ChildWindow::eventFilter(QObject* watched, QEvent* event) {
+  // A maximized child writes "title - [child]" into the frame whenever the frame's title
+  // changes, even while another child is active; the main window keeps its title itself.
+  if (event->type() == QEvent::WindowTitleChange && watched == window()) return false;
+  return QMdiSubWindow::eventFilter(watched, event);
 }
 
 void ChildWindow::closeEvent(QCloseEvent* event) {

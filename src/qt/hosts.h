@@ -28,8 +28,9 @@ class MainWindow : public QMainWindow {
   void setFormView(FormView* view);
   FormView* formView() const { return strip_; }
   void updateStrip();
-  // "KORMIST - [Child]" while a maximized child with a caption is active, else the
-  // main window's own caption.
+  // The main window's caption, with " - [Child]" after it while the active child is
+  // maximized and has a caption. The frame's title is written here only: the maximized
+  // children's own way of writing it is switched off (ChildWindow::eventFilter).
   void updateTitle();
 
  protected:
@@ -49,9 +50,12 @@ class ChildWindow : public QMdiSubWindow {
  public:
   ChildWindow(View& view, FormView* formView);
   FormView* formView() const { return formView_; }
+  // The title bar it is added to the MDI area with.
+  Qt::WindowFlags flags() const;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   View& view_;

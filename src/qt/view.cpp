@@ -88,7 +88,7 @@ MainWindow* View::ensureMainWindow() {
   auto* view = new FormView(*this, *form);
   views_[form] = view;
   main_->setFormView(view);
-  main_->setWindowTitle(toQt(form->caption()));
+  main_->updateTitle();
   main_->resize(pixels(form->look().at.width), pixels(form->look().at.height));
   return main_;
 }
@@ -105,7 +105,7 @@ FormView* View::ensureView(Form& form) {
     MainWindow* main = ensureMainWindow();
     auto* child = new ChildWindow(*this, view);
     child->setWindowTitle(toQt(form.caption()));
-    if (main != nullptr) main->mdiArea()->addSubWindow(child);
+    if (main != nullptr) main->mdiArea()->addSubWindow(child, child->flags());
     child->hide();
   } else {
     new TopWindow(*this, view);
@@ -254,7 +254,8 @@ void View::formChanged(Form& form) {
   QWidget* w = window(form);
   if (w == nullptr) return;
   Sync sync(*this);
-  w->setWindowTitle(toQt(form.caption()));
+  if (form.kind() != FormKind::Main) w->setWindowTitle(toQt(form.caption()));
+  if (main_ != nullptr && (form.kind() == FormKind::Main || form.isChild())) main_->updateTitle();
   if (form.kind() == FormKind::TopLevel || form.kind() == FormKind::Plan || form.kind() == FormKind::Main)
     placeWindow(form, *w);
   applyTopmost(form, *w);

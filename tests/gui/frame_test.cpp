@@ -1,0 +1,176 @@
+// The main window's frame with the program's own windows: the caption it shows for the
+// project and the active child, and the Process Selection child that offers no close.
+#include <QApplication>
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "app/procseln.h"
+#include "app/qmain.h"
+#include "forms/app.h"
+#include "qt/form_view.h"
+#include "qt/hosts.h"
+#include "qt/view.h"
+#include "windows.h"
+
+using namespace forms;
+using kormist::view::MainWindow;
+using kormist::view::View;
+
+namespace {
+
+// The desktop with its file dialog and message boxes answered at once: the dialog hands
+// over `chosen`, every box is answered with its default button.
+class AnsweringView : public View {
+ public:
+  std::string chosen;
+  std::optional<std::string> fileDialog(const forms::FileDialog&) override { return chosen; }
+  Answer message(const forms::MessageBox& box) override { return box.defaultButton; }
+};
+
+// The offscreen platform's notes about what it cannot do are no test output.
+QtMessageHandler previousHandler = nullptr;
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.startsWith(QLatin1String("This plugin does not support"))) return;
+  if (previousHandler != nullptr) previousHandler(type, context, message);
+}
+
+}  // namespace
+
+class FrameTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<AnsweringView> view;
+  std::unique_ptr<App> app;
+  QTemporaryDir folder;
+  QString previousFolder;
+
+  MainWindow* main() { return view->mainWindow(); }
+  QMdiSubWindow* child(const char* name) {
+    return qobject_cast<QMdiSubWindow*>(view->window(*app->find(name)));
+  }
+  void settle() {
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  }
+  void choose(const char* item) {
+    MenuItem* menu = app->findMenuItem(item);
+    QVERIFY2(menu != nullptr, item);
+    view->userChoose(*menu);
+    settle();
+  }
+
+ private slots:
+  void initTestCase() {
+    previousHandler = qInstallMessageHandler(quietHandler);
+    QVERIFY(folder.isValid());
+    previousFolder = QDir::currentPath();
+    QDir::setCurrent(folder.path());  // quality.dat and saved projects land here
+  }
+  void cleanupTestCase() {
+    QDir::setCurrent(previousFolder);
+    qInstallMessageHandler(previousHandler);
+  }
+
+  void init() {
+    view = std::make_unique<AnsweringView>();
+    view->setQuitOnEnd(false);
+    app = std::make_unique<App>(*view);
+    view->attach(*app);
+    kormist::installWindows(*app);
+    app->start(kormist::kFirstWindow);
+    view->userPress(*view->formView(*app->find("startup")), Key::Enter);
+    settle();
+    QVERIFY(main() != nullptr && main()->isVisible());
+  }
+
+  void cleanup() {
+    app.reset();
+    view.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  // --- The caption --------------------------------------------------------------------
+
+  void captionNamesTheMaximizedActiveChildOnly() {
+    // Process Selection has no caption: the frame shows its own.
+    QCOMPARE(main()->windowTitle(), QStringLiteral("KORMIST"));
+    choose("qpcure");
+    QCOMPARE(main()->windowTitle(), QStringLiteral("KORMIST - [Cure]"));
+    choose("qppuss");
+    QCOMPARE(main()->windowTitle(), QStringLiteral("KORMIST - [Pre-use Storage and Service]"));
+    // The plan at its own size over the maximized session: no child in the caption.
+    choose("plnfrmt");
+    QCOMPARE(main()->mdiArea()->activeSubWindow(), child("fquplan"));
+    QCOMPARE(main()->windowTitle(), QStringLiteral("KORMIST"));
+    // Back to a maximized session, then one restored to its own size.
+    choose("qpcure");
+    QCOMPARE(main()->windowTitle(), QStringLiteral("KORMIST - [Cure]"));
+    child("fqpcure")->showNormal();
+    settle();
+    QCOMPARE(main()->windowTitle(), QStringLiteral("KORMIST"));
+    child("fqpcure")->showMaximized();
+    settle();
+    QCOMPARE(main()->windowTitle(), QStringLiteral("KORMIST - [Cure]"));
+  }
+
+  void captionFollowsEverySaveAndChange() {
+    choose("qpcure");
+    view->chosen = QDir(folder.path()).filePath(QStringLiteral("plan")).toStdString();
+    choose("mnusave");
+    // Save Project brings Process Selection to the front: no child in the caption.
+    QCOMPARE(main()->windowTitle(), QStringLiteral("plan.prj - KORMIST"));
+    choose("qpcure");
+    QCOMPARE(main()->windowTitle(), QStringLiteral("plan.prj - KORMIST - [Cure]"));
+    // A change marks the file while the session stays in front.
+    app->form("fqdsr")->control("performtxt")->setText("5 kN");
+    settle();
+    QCOMPARE(main()->windowTitle(), QStringLiteral("plan.prj* - KORMIST - [Cure]"));
+    app->form("fqdsr")->control("performtxt")->setText("");
+    settle();
+    QCOMPARE(main()->windowTitle(), QStringLiteral("plan.prj - KORMIST - [Cure]"));
+    choose("plnfrmt");
+    QCOMPARE(main()->windowTitle(), QStringLiteral("plan.prj - KORMIST"));
+  }
+
+  // --- Process Selection ----------------------------------------------------------------
+
+  void processSelectionOffersNoClose() {
+    auto& selection = static_cast<kormist::Procseln&>(*app->find("PROCSELN"));
+    selection.Text1.setText("QP-7");
+    QMdiSubWindow* window = child("PROCSELN");
+    QVERIFY(window->isMaximized());
+    // Neither a close box nor a window menu that could close it.
+    QVERIFY(!window->windowFlags().testFlag(Qt::WindowSystemMenuHint));
+    QVERIFY(!window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    for (QAction* action : window->systemMenu() != nullptr ? window->systemMenu()->actions() : QList<QAction*>())
+      QVERIFY2(!(action->isVisible() && action->shortcut() == QKeySequence(QKeySequence::Close)),
+               "the window menu offers Close");
+    // The keys and a close asked of the window change nothing.
+    QApplication::setActiveWindow(main());
+    QTest::keyClick(window, Qt::Key_F4, Qt::ControlModifier);
+    window->close();
+    settle();
+    QVERIFY(selection.shown());
+    QVERIFY(window->isVisible());
+    QCOMPARE(selection.Text1.text(), std::string("QP-7"));
+    // A session window keeps its close.
+    choose("qdsr");
+    QVERIFY(child("fqdsr")->windowFlags().testFlag(Qt::WindowSystemMenuHint));
+    child("fqdsr")->close();
+    settle();
+    QVERIFY(app->find("fqdsr") == nullptr);
+  }
+};
+
+int runFrameTests(int argc, char** argv) {
+  FrameTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "frame_test.moc"
