@@ -29,8 +29,12 @@ namespace {
 class AnsweringView : public View {
  public:
   std::string chosen;
+  std::vector<std::string> asked;  // the texts of the message boxes, in order
   std::optional<std::string> fileDialog(const forms::FileDialog&) override { return chosen; }
-  Answer message(const forms::MessageBox& box) override { return box.defaultButton; }
+  Answer message(const forms::MessageBox& box) override {
+    asked.push_back(box.text);
+    return box.defaultButton;
+  }
 };
 
 // The offscreen platform's notes about what it cannot do are no test output.
@@ -138,6 +142,28 @@ class FrameTest : public QObject {
     QCOMPARE(main()->windowTitle(), QStringLiteral("plan.prj - KORMIST"));
   }
 
+  // --- Nothing typed is lost ---------------------------------------------------------
+
+  void planTypedIntoIsSavedBeforeTheProgramEnds() {
+    choose("plnfrmt");
+    auto* plan = view->widget(*app->find("fquplan")->control("Text1"));
+    QVERIFY(plan != nullptr);
+    plan->setFocus();
+    QTest::keyClick(plan, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(plan, "Approved");
+    choose("mnuexit");  // Hide
+    view->chosen = QDir(folder.path()).filePath(QStringLiteral("kept")).toStdString();
+    main()->close();  // the title bar's close: Yes to the question saves the plan first
+    settle();
+    QVERIFY(app->ended());
+    QVERIFY(!view->asked.empty());
+    QCOMPARE(view->asked.front(),
+             std::string("The quality plan has been edited and not saved. Do you wish to save it?"));
+    QFile saved(QDir(folder.path()).filePath(QStringLiteral("kept.txt")));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY(saved.readAll().endsWith("Approved\r\n"));
+  }
+
   // --- Process Selection ----------------------------------------------------------------
 
   void processSelectionOffersNoClose() {
@@ -148,7 +174,8 @@ class FrameTest : public QObject {
     // Neither a close box nor a window menu that could close it.
     QVERIFY(!window->windowFlags().testFlag(Qt::WindowSystemMenuHint));
     QVERIFY(!window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
-    for (QAction* action : window->systemMenu() != nullptr ? window->systemMenu()->actions() : QList<QAction*>())
+    for (QAction* action :
+         window->systemMenu() != nullptr ? window->systemMenu()->actions() : QList<QAction*>())
       QVERIFY2(!(action->isVisible() && action->shortcut() == QKeySequence(QKeySequence::Close)),
                "the window menu offers Close");
     // The keys and a close asked of the window change nothing.
