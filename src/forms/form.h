@@ -30,6 +30,9 @@ struct FormDecl {
   Rgb back = colour::grey;
   Font font = msSansSerif(8.25);
   bool fixedBorder = false;  // fixed dialog border: not resizable, no maximize button
+  // Enter presses the default button even while another command button has the focus
+  // (elsewhere Enter presses the focused command button).
+  bool enterAlwaysPressesDefault = false;
 };
 
 class Form {

@@ -1,0 +1,242 @@
+// The keys the way every desktop has them: Enter presses the focused push button or the
+// window's default button and never ticks or selects; Space presses, ticks and selects.
+// Offscreen, and through tests/desktop/run.sh on a real X server with and without the GNOME
+// platform theme, whose own key handling the view must overrule.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/startup.h"
+#include "forms/app.h"
+#include "qt/view.h"
+#include "windows.h"
+
+using namespace forms;
+using kormist::view::View;
+
+namespace {
+
+// --- Small windows that show each rule -----------------------------------------------------
+
+// A window that notes which of its command buttons were pressed, in order.
+class Noting : public Form {
+ public:
+  using Form::Form;
+  std::vector<std::string> pressed;
+
+ protected:
+  void notes(CommandButton& button) {
+    button.onClick = [this, &button] { pressed.push_back(button.name()); };
+  }
+};
+
+class KeyMain : public Form {
+ public:
+  static constexpr const char* kName = "kmain";
+  explicit KeyMain(App& application) : Form(application, kName, FormKind::Main) {
+    declare({.caption = "Keys", .at = {0, 0, 9000, 7500}});
+  }
+  MenuItem file{*this, "file", "&File"};
+  MenuItem open{file, "open", "&Open"};
+};
+
+// A session page with a default and a cancel button and one control of each kind that
+class KeyPage : public Noting {
+ public:
+  static constexpr const char* kName = "kpage";
+  explicit KeyPage(App& application) : Noting(application, kName, FormKind::Session) {
+    declare({.caption = "Key Page", .at = {0, 0, 7000, 5000}});
+    notesBox.declare({.at = {300, 300, 3000, 900}, .multiLine = true, .tab = 0});
+    line.declare({.at = {300, 1300, 3000, 300}, .tab = 1});
+    check.declare({.at = {300, 1700, 1500, 300}, .caption = "Check", .tab = 2});
+    option.declare({.at = {300, 2100, 1500, 300}, .caption = "Option", .tab = 3});
+    other.declare({.at = {300, 2600, 1000, 375}, .caption = "Other", .tab = 4});
+    ok.declare({.at = {1400, 2600, 1000, 375}, .caption = "&OK", .isDefault = true, .tab = 5});
+    cancel.declare({.at = {2500, 2600, 1000, 375}, .caption = "Cancel", .isCancel = true, .tab = 6});
+    notes(other);
+    notes(ok);
+    notes(cancel);
+  }
+  TextBox notesBox{*this, "notes"};
+  TextBox line{*this, "line"};
+  CheckBox check{*this, "check"};
+  OptionButton option{*this, "option"};
+  CommandButton other{*this, "other"};
+  CommandButton ok{*this, "ok"};
+  CommandButton cancel{*this, "cancel"};
+};
+
+// A separate window with neither a default nor a cancel button.
+class KeyBare : public Noting {
+ public:
+  static constexpr const char* kName = "kbare";
+  explicit KeyBare(App& application) : Noting(application, kName, FormKind::TopLevel) {
+    declare({.caption = "Key Bare", .at = {1500, 1500, 4000, 1500}});
+    go.declare({.at = {300, 300, 1000, 375}, .caption = "Go", .tab = 0});
+    check.declare({.at = {1500, 300, 1500, 300}, .caption = "Check", .tab = 1});
+    notes(go);
+  }
+  CommandButton go{*this, "go"};
+  CheckBox check{*this, "check"};
+};
+
+// A window that sends every Enter to its default button; the focus starts on Cancel.
+class KeySplash : public Noting {
+ public:
+  static constexpr const char* kName = "ksplash";
+  explicit KeySplash(App& application) : Noting(application, kName, FormKind::TopLevel) {
+    declare({.caption = "Key Splash", .at = {1500, 1500, 4000, 1500}, .enterAlwaysPressesDefault = true});
+    ok.declare({.at = {300, 300, 1000, 375}, .caption = "&OK", .isDefault = true, .tab = 1});
+    cancel.declare({.at = {1500, 300, 1000, 375}, .caption = "&Cancel", .isCancel = true, .tab = 0});
+    notes(ok);
+    notes(cancel);
+  }
+  CommandButton ok{*this, "ok"};
+  CommandButton cancel{*this, "cancel"};
+};
+
+QStringList toQt(const std::vector<std::string>& names) {
+  QStringList out;
+  for (const std::string& name : names) out << QString::fromStdString(name);
+  return out;
+}
+
+// The offscreen platform's notes about what it cannot do are no test output.
+QtMessageHandler previousHandler = nullptr;
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.startsWith(QLatin1String("This plugin does not support"))) return;
+  if (previousHandler != nullptr) previousHandler(type, context, message);
+}
+
+// The window that holds the control made the active one (on a real X server the window
+// manager has its say first) and the focus put on the control; the control's widget once
+// it has the focus, or nullptr when it does not get it.
+QWidget* focusOn(View& view, App& app, Control& control) {
+  QWidget* top = view.window(control.form())->window();
+  top->activateWindow();
+  QApplication::setActiveWindow(top);
+  if (!QTest::qWaitForWindowActive(top)) return nullptr;
+  app.setFocus(control);
+  QWidget* wanted = view.widget(control);
+  if (!QTest::qWaitFor([wanted] { return QApplication::focusWidget() == wanted; })) return nullptr;
+  return wanted;
+}
+
+}  // namespace
+
+class KeysTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<View> view;
+  std::unique_ptr<App> app;
+
+  KeyPage& showPage() {
+    app->show("kmain");
+    app->show("kpage");
+    QCoreApplication::processEvents();
+    return static_cast<KeyPage&>(*app->find("kpage"));
+  }
+  // The window by its name, shown (the test page inside the main window).
+  Noting& showWindow(const QString& name) {
+    if (name == QLatin1String("kpage")) return showPage();
+    app->show(name.toStdString());
+    QCoreApplication::processEvents();
+    return static_cast<Noting&>(*app->find(name.toStdString()));
+  }
+
+ private slots:
+  void initTestCase() { previousHandler = qInstallMessageHandler(quietHandler); }
+  void cleanupTestCase() { qInstallMessageHandler(previousHandler); }
+
+  void init() {
+    view = std::make_unique<View>();
+    view->setQuitOnEnd(false);
+    app = std::make_unique<App>(*view);
+    view->attach(*app);
+    app->registerForm<KeyMain>();
+    app->registerForm<KeyPage>();
+    app->registerForm<KeyBare>();
+    app->registerForm<KeySplash>();
+  }
+
+  void cleanup() {
+    app.reset();
+    view.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  // --- Enter and Space on buttons ------------------------------------------------------------
+
+  void keyOnAButton_data() {
+    QTest::addColumn<QString>("control");  // window.control
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("pressed");
+    QTest::addColumn<int>("value");  // of a check box or option button afterwards; -1: none
+    const int enter = Qt::Key_Return;
+    const int space = Qt::Key_Space;
+    QTest::newRow("Enter on another button presses that one")
+        << "kpage.other" << enter << QStringList{"other"} << -1;
+    QTest::newRow("Enter on the cancel button presses it")
+        << "kpage.cancel" << enter << QStringList{"cancel"} << -1;
+    QTest::newRow("Enter on the default button presses it") << "kpage.ok" << enter << QStringList{"ok"} << -1;
+    QTest::newRow("Enter on a check box presses the default, never ticks")
+        << "kpage.check" << enter << QStringList{"ok"} << 0;
+    QTest::newRow("keypad Enter on a check box presses the default, never ticks")
+        << "kpage.check" << int(Qt::Key_Enter) << QStringList{"ok"} << 0;
+    QTest::newRow("Enter on an option button presses the default, never selects")
+        << "kpage.option" << enter << QStringList{"ok"} << 0;
+    QTest::newRow("Enter in a single-line box presses the default")
+        << "kpage.line" << enter << QStringList{"ok"} << -1;
+    QTest::newRow("Enter on a button of a window without a default presses it")
+        << "kbare.go" << enter << QStringList{"go"} << -1;
+    QTest::newRow("Enter on a check box of a window without a default does nothing")
+        << "kbare.check" << enter << QStringList{} << 0;
+    QTest::newRow("Enter on Cancel where Enter always goes to the default presses the default")
+        << "ksplash.cancel" << enter << QStringList{"ok"} << -1;
+    QTest::newRow("Space presses the focused button") << "kpage.other" << space << QStringList{"other"} << -1;
+    QTest::newRow("Space ticks a check box") << "kpage.check" << space << QStringList{} << 1;
+    QTest::newRow("Space selects an option button") << "kpage.option" << space << QStringList{} << 1;
+    QTest::newRow("Space on Cancel where Enter always goes to the default presses Cancel")
+        << "ksplash.cancel" << space << QStringList{"cancel"} << -1;
+  }
+
+  void keyOnAButton() {
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    QFETCH(QStringList, pressed);
+    QFETCH(int, value);
+    Noting& form = showWindow(control.section(QLatin1Char('.'), 0, 0));
+    Control* c = form.control(control.section(QLatin1Char('.'), 1).toStdString());
+    QVERIFY(c != nullptr);
+    QWidget* w = focusOn(*view, *app, *c);
+    QVERIFY(w != nullptr);
+    const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QTest::keyClick(w, Qt::Key(key), modifiers);
+    QCoreApplication::processEvents();
+    QCOMPARE(toQt(form.pressed), pressed);
+    if (value >= 0) {
+      QCOMPARE(c->value(), value);
+      QCOMPARE(qobject_cast<QAbstractButton*>(w)->isChecked(), value != 0);
+    }
+  }
+};
+
+int runKeysTests(int argc, char** argv) {
+  KeysTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "keys_test.moc"
