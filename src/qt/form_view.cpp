@@ -291,6 +291,8 @@ void FormView::applyLook(Control& c, QWidget* w) {
         QTextOption option = edit->document()->defaultTextOption();
         option.setAlignment(horizontal(d.align));
         edit->document()->setDefaultTextOption(option);
+        // Tab moves on to the next control, unless the box takes tabs as text.
+        edit->setTabChangesFocus(!d.typesTab);
         if (d.tabStopChars > 0)
           edit->setTabStopDistance(QFontMetricsF(w->font()).horizontalAdvance(QLatin1Char('0')) *
                                    d.tabStopChars);

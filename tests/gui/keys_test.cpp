@@ -1,7 +1,9 @@
 // The keys the way every desktop has them: Enter presses the focused push button or the
-// window's default button and never ticks or selects; Space presses, ticks and selects.
-// Offscreen, and through tests/desktop/run.sh on a real X server with and without the GNOME
-// platform theme, whose own key handling the view must overrule.
+// window's default button and never ticks or selects, Space presses, ticks and selects,
+// Tab and Shift+Tab move on from multi-line boxes (unless a box takes tabs as text), and
+// Ctrl+Tab goes to the next window. Offscreen, and through tests/desktop/run.sh on a real
+// X server with and without the GNOME platform theme, whose own key handling the view must
+// overrule.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
@@ -53,6 +55,7 @@ class KeyMain : public Form {
 };
 
 // A session page with a default and a cancel button and one control of each kind that
+// takes the focus. Tab order: notes, line, check, option, other, ok, cancel, tabbed.
 class KeyPage : public Noting {
  public:
   static constexpr const char* kName = "kpage";
@@ -65,6 +68,7 @@ class KeyPage : public Noting {
     other.declare({.at = {300, 2600, 1000, 375}, .caption = "Other", .tab = 4});
     ok.declare({.at = {1400, 2600, 1000, 375}, .caption = "&OK", .isDefault = true, .tab = 5});
     cancel.declare({.at = {2500, 2600, 1000, 375}, .caption = "Cancel", .isCancel = true, .tab = 6});
+    tabbed.declare({.at = {300, 3100, 3000, 900}, .multiLine = true, .tab = 7, .typesTab = true});
     notes(other);
     notes(ok);
     notes(cancel);
@@ -76,6 +80,18 @@ class KeyPage : public Noting {
   CommandButton other{*this, "other"};
   CommandButton ok{*this, "ok"};
   CommandButton cancel{*this, "cancel"};
+  TextBox tabbed{*this, "tabbed"};
+};
+
+// A second session page, for going from window to window.
+class KeyOther : public Form {
+ public:
+  static constexpr const char* kName = "kother";
+  explicit KeyOther(App& application) : Form(application, kName, FormKind::Session) {
+    declare({.caption = "Key Other", .at = {0, 0, 7000, 5000}});
+    notesBox.declare({.at = {300, 300, 3000, 900}, .multiLine = true});
+  }
+  TextBox notesBox{*this, "notes"};
 };
 
 // A separate window with neither a default nor a cancel button.
@@ -168,6 +184,7 @@ class KeysTest : public QObject {
     view->attach(*app);
     app->registerForm<KeyMain>();
     app->registerForm<KeyPage>();
+    app->registerForm<KeyOther>();
     app->registerForm<KeyBare>();
     app->registerForm<KeySplash>();
   }
@@ -232,11 +249,142 @@ class KeysTest : public QObject {
       QCOMPARE(qobject_cast<QAbstractButton*>(w)->isChecked(), value != 0);
     }
   }
+
+  // --- Tab, Shift+Tab and Ctrl+Tab -------------------------------------------------------------
+
+  void tabMovesOnFromAMultiLineBox() {
+    KeyPage& page = showPage();
+    page.notesBox.setText("typed");
+    QWidget* notes = focusOn(*view, *app, page.notesBox);
+    QVERIFY(notes != nullptr);
+    QTest::keyClick(notes, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), view->widget(page.line));
+    QCOMPARE(page.notesBox.text(), std::string("typed"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), notes);
+    QCOMPARE(page.notesBox.text(), std::string("typed"));
+    // A tab still comes in with pasted text.
+    QApplication::clipboard()->setText(QStringLiteral("one\ttwo"));
+    QTest::keyClick(notes, Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(page.notesBox.text().find("one\ttwo") != std::string::npos);
+  }
+
+  void aBoxThatTakesTabsTypesThem() {
+    KeyPage& page = showPage();
+    QWidget* tabbed = focusOn(*view, *app, page.tabbed);
+    QVERIFY(tabbed != nullptr);
+    QTest::keyClicks(tabbed, "a");
+    QTest::keyClick(tabbed, Qt::Key_Tab);
+    QTest::keyClicks(tabbed, "b");
+    QCOMPARE(page.tabbed.text(), std::string("a\tb"));
+    QCOMPARE(QApplication::focusWidget(), tabbed);
+  }
+
+  void ctrlTabGoesToTheNextWindow() {
+    KeyPage& page = showPage();
+    app->show("kother");
+    app->show(page);
+    QCOMPARE(app->activeChild(), &page);
+    QWidget* notes = focusOn(*view, *app, page.notesBox);
+    QVERIFY(notes != nullptr);
+    QTest::keyClick(notes, Qt::Key_Tab, Qt::ControlModifier);
+    QTRY_COMPARE(app->activeChild(), app->find("kother"));
+    QCOMPARE(page.notesBox.text(), std::string());
+  }
+};
+
+// --- The program's own windows --------------------------------------------------------------
+
+class RealKeysTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QString startFolder;
+  QTemporaryDir folder;
+  std::unique_ptr<View> view;
+  std::unique_ptr<App> app;
+
+  // Past the splash: the main window with Process Selection.
+  void openMainWindow() {
+    app->userClick(static_cast<kormist::Startup&>(*app->find("startup")).Command2);
+    QCoreApplication::processEvents();
+  }
+  Form& showWindow(const QString& name) {
+    openMainWindow();
+    Form* form = app->form(name.toStdString());
+    app->show(*form);
+    QCoreApplication::processEvents();
+    return *form;
+  }
+
+ private slots:
+  void initTestCase() {
+    previousHandler = qInstallMessageHandler(quietHandler);
+    startFolder = QDir::currentPath();
+  }
+  void cleanupTestCase() {
+    QDir::setCurrent(startFolder);
+    qInstallMessageHandler(previousHandler);
+  }
+
+  void init() {
+    QVERIFY(folder.isValid());
+    QDir::setCurrent(folder.path());  // the plan window writes quality.dat here
+    view = std::make_unique<View>();
+    view->setQuitOnEnd(false);
+    app = std::make_unique<App>(*view);
+    view->attach(*app);
+    kormist::installWindows(*app);
+    app->start(kormist::kFirstWindow);
+  }
+
+  void cleanup() {
+    app.reset();
+    view.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  // Tab moves on from the program's multi-line boxes; in the plan it types a tab.
+  void tabInTheProgramsMultiLineBoxes_data() {
+    QTest::addColumn<QString>("box");   // window.control
+    QTest::addColumn<QString>("next");  // the control Tab goes to; empty: the box types a tab
+    QTest::newRow("adherends' names") << "MatSfn.namtxt" << QStringLiteral("ctltxt");
+    QTest::newRow("consumables' control") << "consfn.ctltxt" << QStringLiteral("Command1");
+    QTest::newRow("adhesive's mixing conditions") << "adhsfn.Text2" << QStringLiteral("Text3");
+    QTest::newRow("the quality plan") << "fquplan.Text1" << QString();
+  }
+
+  void tabInTheProgramsMultiLineBoxes() {
+    QFETCH(QString, box);
+    QFETCH(QString, next);
+    Form& form = showWindow(box.section(QLatin1Char('.'), 0, 0));
+    Control& text = *form.control(box.section(QLatin1Char('.'), 1).toStdString());
+    const std::string before = text.text();
+    QWidget* w = focusOn(*view, *app, text);
+    QVERIFY(w != nullptr);
+    QTest::keyClick(w, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(w, Qt::Key_Tab);
+    if (next.isEmpty()) {
+      QCOMPARE(text.text(), "\t" + before);
+      QCOMPARE(QApplication::focusWidget(), w);
+    } else {
+      QCOMPARE(text.text(), before);
+      QCOMPARE(QApplication::focusWidget(), view->widget(*form.control(next.toStdString())));
+    }
+  }
 };
 
 int runKeysTests(int argc, char** argv) {
-  KeysTest test;
-  return QTest::qExec(&test, argc, argv);
+  int status = 0;
+  {
+    KeysTest test;
+    status |= QTest::qExec(&test, argc, argv);
+  }
+  {
+    RealKeysTest test;
+    status |= QTest::qExec(&test, argc, argv);
+  }
+  return status;
 }
 
 #include "keys_test.moc"
