@@ -1,9 +1,9 @@
 // The keys the way every desktop has them: Enter presses the focused push button or the
 // window's default button and never ticks or selects, Space presses, ticks and selects,
-// Tab and Shift+Tab move on from multi-line boxes (unless a box takes tabs as text), and
-// Ctrl+Tab goes to the next window. Offscreen, and through tests/desktop/run.sh on a real
-// X server with and without the GNOME platform theme, whose own key handling the view must
-// overrule.
+// Esc is the cancel button's, Tab and Shift+Tab move on from multi-line boxes (unless a box
+// takes tabs as text), and Ctrl+Tab goes to the next window. Offscreen, and through
+// tests/desktop/run.sh on a real X server with and without the GNOME platform theme, whose
+// own key handling the view must overrule.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
@@ -342,6 +342,43 @@ class RealKeysTest : public QObject {
     app.reset();
     view.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  // The material windows' Cancel throws away what was typed: Esc must not be a way to it.
+  void materialWindowsKeepWhatWasTypedOnEsc_data() {
+    QTest::addColumn<QString>("box");  // window.control
+    QTest::newRow("adherends, names") << "MatSfn.namtxt";
+    QTest::newRow("adherends, control") << "MatSfn.ctltxt";
+    QTest::newRow("consumables, names") << "consfn.namtxt";
+    QTest::newRow("consumables, control") << "consfn.ctltxt";
+    QTest::newRow("adhesive, mixing") << "adhsfn.Text2";
+    QTest::newRow("adhesive, control") << "adhsfn.ctltxt";
+  }
+
+  void materialWindowsKeepWhatWasTypedOnEsc() {
+    QFETCH(QString, box);
+    const QString window = box.section(QLatin1Char('.'), 0, 0);
+    Form& form = showWindow(window);
+    Control& text = *form.control(box.section(QLatin1Char('.'), 1).toStdString());
+    const std::string before = text.text();
+    QWidget* w = focusOn(*view, *app, text);
+    QVERIFY(w != nullptr);
+    QTest::keyClick(w, Qt::Key_End, Qt::ControlModifier);
+    // Enter types a line break here, whatever the desktop.
+    QTest::keyClick(w, Qt::Key_Return);
+    QTest::keyClicks(w, "typed");
+    QCOMPARE(text.text(), before + "\r\ntyped");
+    QTest::keyClick(w, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    QCOMPARE(app->find(window.toStdString()), &form);
+    QVERIFY(form.shown());
+    QCOMPARE(text.text(), before + "\r\ntyped");
+    // Nor from the buttons.
+    QWidget* cancel = focusOn(*view, *app, *form.control("Command2"));
+    QVERIFY(cancel != nullptr);
+    QTest::keyClick(cancel, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    QCOMPARE(app->find(window.toStdString()), &form);
   }
 
   // Tab moves on from the program's multi-line boxes; in the plan it types a tab.
