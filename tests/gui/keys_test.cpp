@@ -1,9 +1,9 @@
 // The keys the way every desktop has them: Enter presses the focused push button or the
 // window's default button and never ticks or selects, Space presses, ticks and selects,
 // Esc is the cancel button's, Tab and Shift+Tab move on from multi-line boxes (unless a box
-// takes tabs as text), and Ctrl+Tab goes to the next window. Offscreen, and through
-// tests/desktop/run.sh on a real X server with and without the GNOME platform theme, whose
-// own key handling the view must overrule.
+// takes tabs as text), Ctrl+Tab goes to the next window, and Alt+letter is only ever an
+// access key. Offscreen, and through tests/desktop/run.sh on a real X server with and
+// without the GNOME platform theme, whose own key handling the view must overrule.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
@@ -122,6 +122,23 @@ class KeySplash : public Noting {
   CommandButton ok{*this, "ok"};
   CommandButton cancel{*this, "cancel"};
 };
+
+// Runs `check` on the modal dialog that comes up next, from inside its event loop.
+void whenModalShows(const std::function<void(QWidget*)>& check) {
+  auto poll = std::make_shared<std::function<void(int)>>();
+  *poll = [check, self = std::weak_ptr<std::function<void(int)>>(poll)](int left) {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr && left > 0) {
+      QTimer::singleShot(10, [poll = self.lock(), left] { (*poll)(left - 1); });
+      return;
+    }
+    check(modal);
+    // Whatever the check did, the dialog goes, so the test goes on.
+    if (auto* dialog = qobject_cast<QDialog*>(modal); dialog != nullptr && dialog->isVisible())
+      dialog->reject();
+  };
+  QTimer::singleShot(0, [poll] { (*poll)(300); });
+}
 
 QStringList toQt(const std::vector<std::string>& names) {
   QStringList out;
@@ -291,6 +308,57 @@ class KeysTest : public QObject {
     QTRY_COMPARE(app->activeChild(), app->find("kother"));
     QCOMPARE(page.notesBox.text(), std::string());
   }
+
+  // --- Alt+letter ---------------------------------------------------------------------------
+
+  void altLetterTypesNothing_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key");
+    // J and 5 are nobody's access key; F is the menu's, O the default button's.
+    QTest::newRow("single-line box, Alt+J") << "line" << int(Qt::Key_J);
+    QTest::newRow("multi-line box, Alt+J") << "notes" << int(Qt::Key_J);
+    QTest::newRow("box that takes tabs, Alt+J") << "tabbed" << int(Qt::Key_J);
+    QTest::newRow("multi-line box, Alt+5") << "notes" << int(Qt::Key_5);
+  }
+
+  void altLetterTypesNothing() {
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    KeyPage& page = showPage();
+    Control& box = *page.control(control.toStdString());
+    box.setText("kept");
+    QWidget* w = focusOn(*view, *app, box);
+    QVERIFY(w != nullptr);
+    QTest::keyClick(w, Qt::Key_End);
+    QTest::keyClick(w, Qt::Key(key), Qt::AltModifier);
+    QTest::keyClick(w, Qt::Key(key), Qt::AltModifier | Qt::ShiftModifier);
+    QCOMPARE(box.text(), std::string("kept"));
+    QCOMPARE(QApplication::focusWidget(), w);
+    QVERIFY(page.pressed.empty());
+    // The letters themselves are typed, and an access key still presses its button.
+    QTest::keyClick(w, Qt::Key_J);
+    QCOMPARE(box.text(), std::string("keptj"));
+    QTest::keyClick(w, Qt::Key_O, Qt::AltModifier);
+    QTRY_COMPARE(toQt(page.pressed), QStringList{"ok"});
+    QCOMPARE(box.text(), std::string("keptj"));
+  }
+
+  void altLetterTypesNothingInTheInputBox() {
+    app->show("kmain");
+    QString typed;
+    whenModalShows([&typed](QWidget* modal) {
+      auto* edit = modal == nullptr ? nullptr : modal->findChild<QLineEdit*>();
+      QVERIFY(edit != nullptr);
+      edit->setFocus();
+      edit->end(false);
+      QTest::keyClick(edit, Qt::Key_J, Qt::AltModifier);
+      QTest::keyClicks(edit, "n");
+      typed = edit->text();
+      qobject_cast<QDialog*>(modal)->accept();
+    });
+    QCOMPARE(QString::fromStdString(app->input("Name?", "An")), QStringLiteral("Ann"));
+    QCOMPARE(typed, QStringLiteral("Ann"));
+  }
 };
 
 // --- The program's own windows --------------------------------------------------------------
@@ -409,6 +477,7 @@ class RealKeysTest : public QObject {
       QCOMPARE(QApplication::focusWidget(), view->widget(*form.control(next.toStdString())));
     }
   }
+
 };
 
 int runKeysTests(int argc, char** argv) {
