@@ -478,6 +478,27 @@ class RealKeysTest : public QObject {
     }
   }
 
+  // The plan's menu has access keys; other letters type nothing into the plan.
+  void altLettersInThePlan() {
+    Form& plan = showWindow(QStringLiteral("fquplan"));
+    Control& text = *plan.control("Text1");
+    const std::string before = text.text();
+    QWidget* w = focusOn(*view, *app, text);
+    QVERIFY(w != nullptr);
+    // J is nobody's; D is an item's inside the closed menu.
+    QTest::keyClick(w, Qt::Key_J, Qt::AltModifier);
+    QTest::keyClick(w, Qt::Key_D, Qt::AltModifier);
+    QCOMPARE(text.text(), before);
+    QTest::keyClick(w, Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QStringList items;
+    for (QAction* a : menu->actions()) items << a->text();
+    QCOMPARE(items, QStringList({"&Save AS", "Export P&DF...", "Export &ODT...", "&Print...", "H&ide"}));
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    QCOMPARE(text.text(), before);
+  }
 };
 
 int runKeysTests(int argc, char** argv) {
