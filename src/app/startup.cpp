@@ -7,7 +7,12 @@ namespace kormist {
 using namespace forms;
 
 Startup::Startup(App& application) : Form(application, kName, FormKind::TopLevel) {
-  declare({.caption = "KORMIST", .at = {1890, 2655, 5340, 4785}, .back = colour::grey, .fixedBorder = true});
+  // "&OK" takes Enter even from "&Cancel", which has the focus when the splash opens.
+  declare({.caption = "KORMIST",
+           .at = {1890, 2655, 5340, 4785},
+           .back = colour::grey,
+           .fixedBorder = true,
+           .enterAlwaysPressesDefault = true});
 
   Panel3D1.declare({.at = {60, 60, 5220, 3015}, .tab = 3});
   Picture1.declare({.in = &Panel3D1,

@@ -23,7 +23,7 @@ Decl textRow(Rect at, int tab, bool multiLine) {
 Decl okRow(Rect at, int tab) { return {.at = at, .caption = "OK", .font = timesNewRoman(12), .tab = tab}; }
 
 Decl cancelRow(Rect at, int tab) {
-  return {.at = at, .caption = "Cancel", .font = timesNewRoman(12), .isCancel = true, .tab = tab};
+  return {.at = at, .caption = "Cancel", .font = timesNewRoman(12), .tab = tab};
 }
 
 }  // namespace specification

@@ -35,7 +35,7 @@ namespace specification {
 forms::Decl labelRow(forms::Rect at, const char* caption, forms::Rgb back, double points, bool wordWrap);
 // A text box the user types the specification into.
 forms::Decl textRow(forms::Rect at, int tab, bool multiLine = true);
-// "OK" and "Cancel"; Esc presses "Cancel".
+// "OK" and "Cancel". Neither has a key of its own: Esc does not throw away what was typed.
 forms::Decl okRow(forms::Rect at, int tab);
 forms::Decl cancelRow(forms::Rect at, int tab);
 }  // namespace specification

@@ -45,6 +45,7 @@ struct Decl {
   int tab = -1;           // tab index; -1 = after the others, in declaration order
   std::string picture;    // picture box: name of the bitmap in the resources
   int tabStopChars = 0;   // text box: a tab stop every so many characters (0 = the default)
+  bool typesTab = false;  // multi-line text box: Tab types a tab instead of moving the focus
   bool noBorder = false;  // text box drawn without its border
   bool question = false;  // text box that holds a question: its text is what it asks
 };

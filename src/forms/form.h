@@ -33,6 +33,9 @@ struct FormDecl {
   // The window offers no close (no close box, no Close in its window menu) and the user
   // cannot close it: it stays for as long as the program runs.
   bool closable = true;
+  // Enter presses the default button even while another command button has the focus
+  // (elsewhere Enter presses the focused command button).
+  bool enterAlwaysPressesDefault = false;
 };
 
 class Form {

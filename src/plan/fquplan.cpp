@@ -87,12 +87,14 @@ Fquplan::Fquplan(App& application) : Form(application, kName, FormKind::Plan) {
                   .font = Font{"MS Sans Serif", 13.5, true, false, true},
                   .align = Align::Center,
                   .tab = 1});
+  // The plan's table lines up its columns at tab stops, so Tab types a tab here.
   Text1.declare({.at = {0, 360, 10695, 6135},
                  .font = courierNew(9.75, true),
                  .multiLine = true,
                  .vScroll = true,
                  .tab = 0,
-                 .tabStopChars = 8});
+                 .tabStopChars = 8,
+                 .typesTab = true});
   mnusaveas.onClick = [this] { mnusaveas_Click(); };
   mnuexit.onClick = [this] { mnuexit_Click(); };
   mnuexportpdf.onClick = [this] { mnuexportpdf_Click(); };

@@ -2,7 +2,8 @@
 // "quality.dat", composes the plan for the selected stages and shows it for editing;
 // "Save AS" writes the edited plan to a text file, the Export items write it as a PDF or
 // ODF text document and "Print..." sends it to a printer, all as shown in the window;
-// "Hide" shows Process Selection.
+// "Hide" shows Process Selection. Every item of the File menu has an access key of its
+// own, and Hide comes last.
 #pragma once
 
 #include <string_view>
@@ -46,12 +47,12 @@ class Fquplan : public forms::Form {
   forms::TextBox Text1{*this, "Text1"};
   forms::CommonDialog CMDLOG1{app()};
 
-  forms::MenuItem mnufile{*this, "mnufile", "File"};
-  forms::MenuItem mnusaveas{mnufile, "mnusaveas", "Save AS"};
-  forms::MenuItem mnuexit{mnufile, "mnuexit", "Hide"};
-  forms::MenuItem mnuexportpdf{mnufile, "mnuexportpdf", "Export &PDF..."};
+  forms::MenuItem mnufile{*this, "mnufile", "&File"};
+  forms::MenuItem mnusaveas{mnufile, "mnusaveas", "&Save AS"};
+  forms::MenuItem mnuexportpdf{mnufile, "mnuexportpdf", "Export P&DF..."};
   forms::MenuItem mnuexportodt{mnufile, "mnuexportodt", "Export &ODT..."};
   forms::MenuItem mnuprint{mnufile, "mnuprint", "&Print..."};
+  forms::MenuItem mnuexit{mnufile, "mnuexit", "H&ide"};
 
   void load() override;
   // An edited plan not saved with Save AS asks whether to save it.

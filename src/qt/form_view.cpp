@@ -194,13 +194,14 @@ QWidget* FormView::build(Control& c) {
         button = radio;
       }
       button->setAutoFillBackground(true);
+      button->installEventFilter(this);  // Enter is the window's key (eventFilter)
       connect(button, &QAbstractButton::clicked, this, [this, &c] { clicked(c); });
       w = button;
       break;
     }
     case Kind::CommandButton: {
       auto* button = new QPushButton(parent);
-      // The default button shows itself as such; Enter goes to it from anywhere.
+      // The default button shows itself as such.
       button->setAutoDefault(d.isDefault);
       button->installEventFilter(this);
       connect(button, &QAbstractButton::clicked, this, [this, &c] { clicked(c); });
@@ -290,6 +291,8 @@ void FormView::applyLook(Control& c, QWidget* w) {
         QTextOption option = edit->document()->defaultTextOption();
         option.setAlignment(horizontal(d.align));
         edit->document()->setDefaultTextOption(option);
+        // Tab moves on to the next control, unless the box takes tabs as text.
+        edit->setTabChangesFocus(!d.typesTab);
         if (d.tabStopChars > 0)
           edit->setTabStopDistance(QFontMetricsF(w->font()).horizontalAdvance(QLatin1Char('0')) *
                                    d.tabStopChars);
@@ -533,12 +536,21 @@ void FormView::keyPressEvent(QKeyEvent* event) {
 
 bool FormView::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
-  // Enter is the window's key whichever button has the focus. Some desktops' themes
-  // (GNOME's) would have it press the focused button instead, so the buttons never see it.
-  if (type == QEvent::KeyPress && qobject_cast<QPushButton*>(watched) != nullptr) {
+  // Enter on a button means the same on every desktop: it presses the push button that
+  // has the focus, unless the window sends every Enter to its default button; on a check
+  // box or an option button it is the window's key, never a tick or a selection. Some
+  // desktops' themes (GNOME's) would have Enter press, tick or select the focused button
+  // themselves, so the buttons never see it. Space presses, ticks and selects.
+  if (type == QEvent::KeyPress && qobject_cast<QAbstractButton*>(watched) != nullptr) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-      keyPressEvent(key);
+      Control* c = controls_.value(watched);
+      if (alive() && c != nullptr && c->kind() == Kind::CommandButton &&
+          !form_->look().enterAlwaysPressesDefault) {
+        if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !key->isAutoRepeat()) clicked(*c);
+      } else {
+        keyPressEvent(key);
+      }
       return true;
     }
   }

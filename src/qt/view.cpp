@@ -2,12 +2,16 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QSettings>
+#include <QTextEdit>
 #include <QTimer>
 #include <algorithm>
 
@@ -40,6 +44,23 @@ View::View() {
   installFontSubstitutions();
   focusConnection_ = connect(qApp, &QApplication::focusChanged, this,
                              [this](QWidget* old, QWidget* now) { onFocusChanged(old, now); });
+  qApp->installEventFilter(this);
+}
+
+// Alt with a letter is an access key. One that no menu, button or label took reaches the
+// widget with the focus, and a text box would type its letter: it types nothing instead,
+// in every window and dialog. Open menus still see the letters they choose items by.
+bool View::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress &&
+      (qobject_cast<QLineEdit*>(watched) != nullptr || qobject_cast<QPlainTextEdit*>(watched) != nullptr ||
+       qobject_cast<QTextEdit*>(watched) != nullptr)) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers modifiers = key->modifiers();
+    if (modifiers.testFlag(Qt::AltModifier) && !modifiers.testFlag(Qt::ControlModifier) &&
+        !key->text().isEmpty() && key->text().front().isPrint())
+      return true;
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 View::~View() {

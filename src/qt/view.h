@@ -90,6 +90,10 @@ class View : public QObject, public forms::Platform, public forms::Observer {
   void windowActivated(FormView& view);
   void subWindowActivated(QMdiSubWindow* window);
 
+ protected:
+  // Keeps Alt+letter to access keys: a text box never types it.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   struct ModalLoop;
 

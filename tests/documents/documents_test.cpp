@@ -190,11 +190,13 @@ class DocumentsTest : public QObject {
     QVERIFY2(text.contains(QStringLiteral("CTL/DOC20/40")), qPrintable(text));
   }
 
-  void theFileMenuEndsWithExportAndPrint() {
+  // Save AS, the exports and Print, then Hide, each with an access key of its own.
+  void theFileMenuEndsWithHide() {
+    QCOMPARE(plan->menuItem("mnufile")->caption(), std::string("&File"));
     std::vector<std::string> captions;
     for (const MenuItem* item : plan->menuItem("mnufile")->items()) captions.push_back(item->caption());
-    QCOMPARE(captions,
-             (std::vector<std::string>{"Save AS", "Hide", "Export &PDF...", "Export &ODT...", "&Print..."}));
+    QCOMPARE(captions, (std::vector<std::string>{"&Save AS", "Export P&DF...", "Export &ODT...", "&Print...",
+                                                 "H&ide"}));
   }
 };
 

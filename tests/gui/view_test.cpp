@@ -1059,6 +1059,7 @@ class RealWindowsTest : public QObject {
 };
 
 int runFrameTests(int argc, char** argv);
+int runKeysTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
   // The tests' settings go to a folder of their own, never the user's.
@@ -1074,6 +1075,7 @@ int main(int argc, char** argv) {
     status |= QTest::qExec(&test, argc, argv);
   }
   status |= runFrameTests(argc, argv);
+  status |= runKeysTests(argc, argv);
   return status;
 }
 
