@@ -20,6 +20,8 @@ namespace kormist::view {
 
 class FormView;
 class MainWindow;
+class TopWindow;
+enum class Stacking;
 
 class View : public QObject, public forms::Platform, public forms::Observer {
   Q_OBJECT
@@ -89,6 +91,8 @@ class View : public QObject, public forms::Platform, public forms::Observer {
   void userPress(FormView& view, forms::Key key);
   void windowActivated(FormView& view);
   void subWindowActivated(QMdiSubWindow* window);
+  // The window system moved a separate window: its frame arrived.
+  void windowMoved(TopWindow& window);
 
  private:
   struct ModalLoop;
@@ -96,8 +100,16 @@ class View : public QObject, public forms::Platform, public forms::Observer {
   FormView* ensureView(forms::Form& form);
   MainWindow* ensureMainWindow();
   void showWindow(forms::Form& form, FormView& view);
+  void showWaitingWindows();
   void placeWindow(forms::Form& form, QWidget& window);
-  void applyTopmost(forms::Form& form, QWidget& window);
+  QPoint onScreen(QPoint at, QSize frame) const;
+  void fitFrame(TopWindow& window);
+  Stacking stackingOf(const forms::Form& form);
+  void prepareTopWindow(forms::Form& form, TopWindow& window);
+  void applyStacking(forms::Form& form, QWidget& window);
+  void keepInFront();
+  void scheduleKeepInFront();
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void applyChildOrder();
   void applyFrontWindow();
   void scheduleFrontWindow();
@@ -113,6 +125,8 @@ class View : public QObject, public forms::Platform, public forms::Observer {
   std::vector<ModalLoop*> loops_;
   std::vector<QPointer<QWidget>> retired_;  // windows of destroyed forms, deleted later
   std::vector<const forms::Form*> appliedChildren_;
+  // Separate windows shown before the main window is up: they wait for it.
+  std::vector<forms::Form*> waiting_;
   const forms::Form* appliedFront_ = nullptr;
   const forms::Form* appliedMenuOwner_ = nullptr;
   QMetaObject::Connection focusConnection_;
@@ -120,6 +134,7 @@ class View : public QObject, public forms::Platform, public forms::Observer {
   bool ended_ = false;
   bool quitOnEnd_ = true;
   bool frontPending_ = false;
+  bool inFrontPending_ = false;
 };
 
 }  // namespace kormist::view

@@ -952,7 +952,9 @@ class RealWindowsTest : public QObject {
     QCOMPARE(main->mdiArea()->activeSubWindow(), selection);
     QWidget* sessions = view->window(*app->find("SESCOMP"));
     QVERIFY(sessions->isVisible());
-    QVERIFY(sessions->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    // In front of the program's other windows only: a tool window over the main window.
+    QCOMPARE(sessions->windowType(), Qt::Tool);
+    QVERIFY(!sessions->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     // At its design place where the screen has room for it, else moved in just enough.
     const QRect free = sessions->screen()->availableGeometry();
     QCOMPARE(sessions->pos(), QPoint(std::min(827, free.right() + 1 - sessions->frameGeometry().width()),
@@ -1058,6 +1060,8 @@ class RealWindowsTest : public QObject {
   }
 };
 
+int runStackTests(int argc, char** argv);
+
 int main(int argc, char** argv) {
   // The tests' settings go to a folder of their own, never the user's.
   QStandardPaths::setTestModeEnabled(true);
@@ -1071,6 +1075,7 @@ int main(int argc, char** argv) {
     RealWindowsTest test;
     status |= QTest::qExec(&test, argc, argv);
   }
+  status |= runStackTests(argc, argv);  // last: one of its tests runs the whole program
   return status;
 }
 

@@ -1,0 +1,333 @@
+// Which of the program's windows stand above which: the window type and the transient
+// parent each separate window gets before it is shown, and the dialogs. Run under
+// tests/desktop/run.sh, the stacking is also checked in the window manager's own list.
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QWindow>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "app/qmain.h"
+#include "app/sescomp.h"
+#include "app/startup.h"
+#include "forms/app.h"
+#include "manufacturing/fappctl.h"
+#include "manufacturing/fqpass.h"
+#include "qt/form_view.h"
+#include "qt/hosts.h"
+#include "qt/view.h"
+#include "windows.h"
+
+using namespace forms;
+using kormist::view::MainWindow;
+using kormist::view::View;
+
+namespace {
+
+Qt::WindowType typeOf(const QWidget* window) { return window->windowType(); }
+
+QWindow* transientParentOf(const QWidget* window) {
+  return window->windowHandle() != nullptr ? window->windowHandle()->transientParent() : nullptr;
+}
+
+// Runs `check` on the modal widget that comes up next, from inside its event loop; the
+// widget is closed afterwards if the check left it open.
+void whenModalShows(std::function<void(QWidget*)> check) {
+  auto poll = std::make_shared<std::function<void(int)>>();
+  *poll = [check, self = std::weak_ptr<std::function<void(int)>>(poll)](int left) {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal != nullptr || left == 0) {
+      check(modal);
+      QTimer::singleShot(0, [guard = QPointer<QWidget>(modal)] {
+        if (guard == nullptr || !guard->isVisible()) return;
+        if (auto* dialog = qobject_cast<QDialog*>(guard.data()))
+          dialog->reject();
+        else
+          guard->close();
+      });
+      return;
+    }
+    QTimer::singleShot(10, [poll = self.lock(), left] { (*poll)(left - 1); });
+  };
+  QTimer::singleShot(0, [poll] { (*poll)(300); });
+}
+
+// Answers the message box that comes up next with `button`.
+void answerNextBox(QMessageBox::StandardButton button) {
+  whenModalShows([button](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    QVERIFY(box != nullptr);
+    QTest::mouseClick(box->button(button), Qt::LeftButton);
+  });
+}
+
+// What one window was like each time it was shown, for a window that does not exist
+// yet when the watch begins.
+class ShowWatch : public QObject {
+ public:
+  explicit ShowWatch(QString title) : title_(std::move(title)) { qApp->installEventFilter(this); }
+  ~ShowWatch() override { qApp->removeEventFilter(this); }
+  struct Shown {
+    Qt::WindowFlags flags;
+    QWindow* transientParent = nullptr;
+    WId id = 0;
+  };
+  QList<Shown> shows;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+      auto* w = static_cast<QWidget*>(watched);
+      if (w->isWindow() && w->windowTitle() == title_)
+        shows.append({w->windowFlags(), transientParentOf(w), w->internalWinId()});
+    }
+    return false;
+  }
+
+ private:
+  QString title_;
+};
+
+// The X server's tools, for the checks that only a window manager can answer.
+QString run(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  if (!process.waitForFinished(5000)) return {};
+  return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+bool windowManagerRunning() {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return false;
+  if (QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty() ||
+      QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+    return false;
+  return run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+      .contains(QLatin1String("window id"));
+}
+
+// The window manager's stacking order, bottom first, as window ids.
+QList<WId> stacking() {
+  const QString out =
+      run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+  QList<WId> ids;
+  const qsizetype hash = out.indexOf(QLatin1Char('#'));
+  if (hash < 0) return ids;
+  for (const QString& part : out.mid(hash + 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
+    ids.append(part.trimmed().toULongLong(nullptr, 16));
+  return ids;
+}
+
+// The offscreen platform's notes about what it cannot do are no test output.
+QtMessageHandler previousHandler = nullptr;
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.startsWith(QLatin1String("This plugin does not support"))) return;
+  if (previousHandler != nullptr) previousHandler(type, context, message);
+}
+
+}  // namespace
+
+class StackTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<View> view;
+  std::unique_ptr<App> app;
+
+  // The splash's OK: the main window opens with Process Selection and Sessions Completed.
+  MainWindow* openMain() {
+    QTest::keyClick(view->window(*app->find("startup"))->focusWidget(), Qt::Key_Return);
+    return view->mainWindow();
+  }
+  QWidget* sessionsWindow() { return view->window(*app->find(kormist::Sescomp::kName)); }
+
+ private slots:
+  void initTestCase() { previousHandler = qInstallMessageHandler(quietHandler); }
+  void cleanupTestCase() { qInstallMessageHandler(previousHandler); }
+
+  void init() {
+    view = std::make_unique<View>();
+    view->setQuitOnEnd(false);
+    app = std::make_unique<App>(*view);
+    view->attach(*app);
+    kormist::installWindows(*app);
+    app->start(kormist::kFirstWindow);
+  }
+
+  void cleanup() {
+    app.reset();
+    view.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  // It is a tool window transient for the main window from its first show on, shown
+  // once the main window is, and its native window is never made again.
+  void sessionsCompletedComesUpAsAToolWindowOverTheMainWindow() {
+    ShowWatch watch(QStringLiteral("Sessions Completed"));
+    MainWindow* main = openMain();
+    QVERIFY(main != nullptr && main->isVisible());
+    QWidget* sessions = sessionsWindow();
+    QVERIFY(sessions->isVisible());
+    QCOMPARE(watch.shows.size(), 1);
+    const ShowWatch::Shown& first = watch.shows.first();
+    QCOMPARE(Qt::WindowType(int(first.flags & Qt::WindowType_Mask)), Qt::Tool);
+    QVERIFY(!first.flags.testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(first.transientParent != nullptr);
+    QCOMPARE(first.transientParent, main->windowHandle());
+    QCoreApplication::processEvents();
+    QCOMPARE(sessions->internalWinId(), first.id);
+    QCOMPARE(typeOf(sessions), Qt::Tool);
+  }
+
+  // Modeless windows are dialog windows kept above the main window; a modal one is kept
+  // above every window of the program, Sessions Completed included.
+  void separateWindowsStandOverTheMainWindow_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("modal");
+    QTest::newRow("About") << "ABOUT2" << false;
+    QTest::newRow("adhesive") << "adhsfn" << false;
+    QTest::newRow("consumable") << "consfn" << false;
+    QTest::newRow("adhesive application modeless") << "fappctl" << false;
+    QTest::newRow("adhesive application modal") << "fappctl" << true;
+    QTest::newRow("adherend modal") << "MatSfn" << true;
+  }
+  void separateWindowsStandOverTheMainWindow() {
+    QFETCH(QString, name);
+    QFETCH(bool, modal);
+    MainWindow* main = openMain();
+    Form* form = app->form(name.toStdString());
+    QVERIFY(form != nullptr);
+    const auto check = [&](QWidget* window) {
+      QVERIFY(window != nullptr);
+      QCOMPARE(window, view->window(*form));
+      QVERIFY(window->isVisible());
+      QCOMPARE(typeOf(window), Qt::Dialog);
+      QVERIFY(!window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+      QCOMPARE(window->windowModality(), modal ? Qt::ApplicationModal : Qt::NonModal);
+      QCOMPARE(transientParentOf(window), modal ? nullptr : main->windowHandle());
+    };
+    if (modal) {
+      bool checked = false;
+      whenModalShows([&](QWidget* window) {
+        check(window);
+        checked = true;
+        app->destroy(*form);
+      });
+      app->showModal(*form);
+      QVERIFY(checked);
+    } else {
+      app->show(*form);
+      check(view->window(*form));
+    }
+  }
+
+  // The dialogs have no parent and are no stay-on-top windows: the window manager keeps
+  // them above every window of the program and below other programs' windows.
+  void dialogsStandAboveTheProgramsWindowsOnly_data() {
+    QTest::addColumn<int>("dialog");
+    QTest::newRow("message") << 0;
+    QTest::newRow("input") << 1;
+    QTest::newRow("file") << 2;
+    QTest::newRow("print") << 3;
+  }
+  void dialogsStandAboveTheProgramsWindowsOnly() {
+    QFETCH(int, dialog);
+    MainWindow* main = openMain();
+    QApplication::setActiveWindow(main);
+    bool seen = false;
+    whenModalShows([&](QWidget* modal) {
+      QVERIFY(modal != nullptr);
+      seen = true;
+      QCOMPARE(typeOf(modal), Qt::Dialog);
+      QVERIFY(!modal->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+      QVERIFY(modal->parentWidget() == nullptr);
+      QVERIFY(transientParentOf(modal) == nullptr);
+      QCOMPARE(modal->windowModality(), Qt::ApplicationModal);
+    });
+    switch (dialog) {
+      case 0: view->message({.text = "Saved."}); break;
+      case 1: view->input({.prompt = "Control method:"}); break;
+      case 2: view->fileDialog({.filter = "Text Files (*.prj)| *.prj"}); break;
+      case 3: view->printDocument({.title = "Quality Plan", .text = "plan"}); break;
+    }
+    QVERIFY(seen);
+  }
+
+  // On the real X server: a click on the main window leaves the modeless Adhesive
+  // Application window above it, transient for it; a click on Adhesive Application
+  // leaves Sessions Completed above that.
+  void modelessWindowStaysAboveTheMainWindowOnAClick() {
+    if (!windowManagerRunning()) QSKIP("needs an X server with a window manager, xprop and xdotool");
+    MainWindow* main = openMain();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    app->userChoose(app->form<kormist::MdiMain>().qpass);
+    auto& page = app->form<kormist::Fqpass>();
+    answerNextBox(QMessageBox::Ok);
+    app->userClick(page.Check2);
+    answerNextBox(QMessageBox::Ok);
+    app->userClick(page.opthilo);
+    answerNextBox(QMessageBox::Yes);
+    app->userClick(page.Check6);
+    Form* control = app->find(kormist::Fappctl::kName);
+    QVERIFY(control != nullptr && control->shown() && !control->modal());
+    QWidget* tool = view->window(*control);
+    QWidget* sessions = sessionsWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(tool));
+    const WId mainId = main->winId(), toolId = tool->winId(), sessionsId = sessions->winId();
+    QTRY_VERIFY(stacking().contains(toolId) && stacking().contains(mainId));
+
+    // A point of a window's title bar that no other window covers: a click there only
+    // activates and raises the window.
+    const auto bare = [&](QWidget* window, const QList<QWidget*>& others) {
+      const int y = (window->frameGeometry().top() + window->geometry().top()) / 2;
+      for (int x = window->geometry().left() + 40; x < window->geometry().right() - 60; x += 10) {
+        bool covered = false;
+        for (QWidget* other : others) covered = covered || other->frameGeometry().contains(x, y);
+        if (!covered) return QPoint(x, y);
+      }
+      return QPoint(-1, -1);
+    };
+    const auto click = [](QPoint at) {
+      run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()),
+                                      QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
+    };
+    const auto above = [](WId upper, WId lower) {
+      const QList<WId> order = stacking();
+      return order.indexOf(upper) > order.indexOf(lower) && order.indexOf(lower) >= 0;
+    };
+    const QPoint onMain = bare(main, {tool, sessions});
+    QVERIFY(onMain.x() >= 0);
+    click(onMain);
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(main));
+    QTRY_VERIFY(above(toolId, mainId));
+    QVERIFY(above(sessionsId, mainId));
+    QTest::qWait(200);  // anything the click still sets off
+    QVERIFY(above(toolId, mainId));
+    QVERIFY(run(QStringLiteral("xprop"),
+                {QStringLiteral("-id"), QString::number(toolId), QStringLiteral("WM_TRANSIENT_FOR")})
+                .contains(QStringLiteral("0x%1").arg(mainId, 0, 16)));
+
+    const QPoint onTool = bare(tool, {sessions});
+    QVERIFY(onTool.x() >= 0);
+    click(onTool);
+    QTRY_COMPARE(QApplication::activeWindow(), tool);
+    QTRY_VERIFY(above(sessionsId, toolId));
+    QTest::qWait(200);
+    QVERIFY(above(sessionsId, toolId));
+    QVERIFY(above(toolId, mainId));
+  }
+};
+
+int runStackTests(int argc, char** argv) {
+  StackTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "stack_test.moc"
