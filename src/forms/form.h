@@ -81,6 +81,8 @@ class Form {
   // The user closes the window from its title bar or window menu. Every window but
   // the main one is destroyed with its answers.
   virtual void closedByUser();
+  // The user has moved the window; geometry() holds its new place.
+  virtual void movedByUser() {}
 
  private:
   friend class App;

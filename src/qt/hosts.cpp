@@ -167,7 +167,8 @@ void TopWindow::closeEvent(QCloseEvent* event) {
 bool TopWindow::event(QEvent* event) {
   const bool handled = QWidget::event(event);
   if (event->type() == QEvent::WindowActivate && formView_ != nullptr) view_.windowActivated(*formView_);
-  // A move that the window system reports: the window manager framing the window.
+  // A move that the window system reports: the window manager framing the window, or
+  // the user dragging it.
   if (event->type() == QEvent::Move && event->spontaneous()) view_.windowMoved(*this);
   return handled;
 }

@@ -498,6 +498,13 @@ void View::windowMoved(TopWindow& window) {
   FormView* view = window.formView();
   Form* form = view != nullptr ? view->form() : nullptr;
   if (!live() || syncing() || form == nullptr || !form->shown() || !window.isVisible()) return;
+  const QPoint at = window.pos();
+  if (at != window.placed()) {
+    // Not where the view put it: the user has moved it.
+    window.setPlaced(at, false);
+    app_->userMoved(*form, twips(at.x()), twips(at.y()));
+    return;
+  }
   fitFrame(window);
 }
 

@@ -91,7 +91,7 @@ class View : public QObject, public forms::Platform, public forms::Observer {
   void userPress(FormView& view, forms::Key key);
   void windowActivated(FormView& view);
   void subWindowActivated(QMdiSubWindow* window);
-  // The window system moved a separate window: its frame arrived.
+  // The window system moved a separate window: its frame arrived, or the user moved it.
   void windowMoved(TopWindow& window);
 
  private:

@@ -1,6 +1,7 @@
 // Which of the program's windows stand above which: the window type and the transient
-// parent each separate window gets before it is shown, and the dialogs. Run under
-// tests/desktop/run.sh, the stacking is also checked in the window manager's own list.
+// parent each separate window gets before it is shown, the dialogs, and the user's moves
+// of Sessions Completed. Run under tests/desktop/run.sh, the stacking is also checked in
+// the window manager's own list.
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -8,6 +9,7 @@
 #include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QWindow>
@@ -31,6 +33,8 @@ using kormist::view::MainWindow;
 using kormist::view::View;
 
 namespace {
+
+constexpr const char* kPlaceKey = "sessionsCompletedPosition";
 
 Qt::WindowType typeOf(const QWidget* window) { return window->windowType(); }
 
@@ -147,12 +151,16 @@ class StackTest : public QObject {
     return view->mainWindow();
   }
   QWidget* sessionsWindow() { return view->window(*app->find(kormist::Sescomp::kName)); }
+  static void forgetPlace() {
+    QSettings(QStringLiteral("KORMIST"), QStringLiteral("KORMIST")).remove(kPlaceKey);
+  }
 
  private slots:
   void initTestCase() { previousHandler = qInstallMessageHandler(quietHandler); }
   void cleanupTestCase() { qInstallMessageHandler(previousHandler); }
 
   void init() {
+    forgetPlace();
     view = std::make_unique<View>();
     view->setQuitOnEnd(false);
     app = std::make_unique<App>(*view);
@@ -165,6 +173,7 @@ class StackTest : public QObject {
     app.reset();
     view.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    forgetPlace();
   }
 
   // It is a tool window transient for the main window from its first show on, shown
@@ -260,6 +269,48 @@ class StackTest : public QObject {
     QVERIFY(seen);
   }
 
+  // A move that the window system reports is the user's: the window's model keeps it. The
+  // view's own placing, here into the smaller screen, is not.
+  void aMoveByTheUserIsKeptAndTheViewsPlacingIsNot() {
+    openMain();
+    QWidget* sessions = sessionsWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(sessions));
+    QCoreApplication::processEvents();
+    QVERIFY(View().settingList(kPlaceKey).empty());
+    const Rect before = app->find(kormist::Sescomp::kName)->geometry();
+    QCOMPARE(before.left, 12405);
+    // Where the window manager puts the window for the user's drag.
+    const QPoint corner = sessions->pos() - QPoint(100, 60);
+    sessions->windowHandle()->setFramePosition(corner);
+    const std::vector<std::string> kept = {std::to_string(corner.x() * 15), std::to_string(corner.y() * 15)};
+    QTRY_COMPARE(View().settingList(kPlaceKey), kept);
+    const Rect after = app->find(kormist::Sescomp::kName)->geometry();
+    QCOMPARE(after.left, corner.x() * 15);
+    QCOMPARE(after.top, corner.y() * 15);
+  }
+
+  // A kept place off every screen opens on the screen, and stays kept as it was.
+  void aKeptPlaceOffTheScreenOpensOnIt() {
+    view->setSettingList(kPlaceKey, {"150000", "-30000"});
+    cleanupAndStartAgain();
+    openMain();
+    QWidget* sessions = sessionsWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(sessions));
+    const QRect free = sessions->screen()->availableGeometry();
+    // Under a window manager, once the frame has come.
+    QTRY_VERIFY2(free.contains(sessions->frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
+                                .arg(sessions->frameGeometry().x())
+                                .arg(sessions->frameGeometry().y())
+                                .arg(sessions->frameGeometry().width())
+                                .arg(sessions->frameGeometry().height())
+                                .arg(free.width())
+                                .arg(free.height())));
+    QCOMPARE(sessions->frameGeometry().right(), free.right());
+    QCOMPARE(sessions->frameGeometry().top(), free.top());
+    QCOMPARE(View().settingList(kPlaceKey), std::vector<std::string>({"150000", "-30000"}));
+  }
+
   // On the real X server: a click on the main window leaves the modeless Adhesive
   // Application window above it, transient for it; a click on Adhesive Application
   // leaves Sessions Completed above that.
@@ -322,6 +373,19 @@ class StackTest : public QObject {
     QTest::qWait(200);
     QVERIFY(above(sessionsId, toolId));
     QVERIFY(above(toolId, mainId));
+  }
+
+ private:
+  void cleanupAndStartAgain() {
+    app.reset();
+    view.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    view = std::make_unique<View>();
+    view->setQuitOnEnd(false);
+    app = std::make_unique<App>(*view);
+    view->attach(*app);
+    kormist::installWindows(*app);
+    app->start(kormist::kFirstWindow);
   }
 };
 
