@@ -1,8 +1,9 @@
 // Which of the program's windows stand above which: the window type and the transient
-// parent each separate window gets before it is shown, the dialogs, and the user's moves
-// of Sessions Completed. Run under tests/desktop/run.sh, the stacking is also checked in
-// the window manager's own list.
+// parent each separate window gets before it is shown, the dialogs, the user's moves of
+// Sessions Completed, and the platform and menu entry the program names. Run under
+// tests/desktop/run.sh, the stacking is also checked in the window manager's own list.
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -25,6 +26,7 @@
 #include "manufacturing/fqpass.h"
 #include "qt/form_view.h"
 #include "qt/hosts.h"
+#include "qt/program.h"
 #include "qt/view.h"
 #include "windows.h"
 
@@ -373,6 +375,68 @@ class StackTest : public QObject {
     QTest::qWait(200);
     QVERIFY(above(sessionsId, toolId));
     QVERIFY(above(toolId, mainId));
+  }
+
+  // With no platform chosen, X11 first (XWayland on a Wayland desktop), then Wayland.
+  void platformIsX11FirstUnlessChosen_data() {
+    QTest::addColumn<bool>("set");
+    QTest::addColumn<QByteArray>("platform");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("none chosen") << false << QByteArray() << QStringList() << QByteArray("xcb;wayland");
+    QTest::newRow("empty variable") << true << QByteArray() << QStringList() << QByteArray("xcb;wayland");
+    QTest::newRow("variable") << true << QByteArray("wayland") << QStringList() << QByteArray("wayland");
+    QTest::newRow("argument") << false << QByteArray() << QStringList({"-platform", "wayland"})
+                              << QByteArray();
+    QTest::newRow("long argument") << false << QByteArray() << QStringList({"--platform", "offscreen"})
+                                   << QByteArray();
+    QTest::newRow("other arguments") << false << QByteArray() << QStringList({"-style", "fusion"})
+                                     << QByteArray("xcb;wayland");
+  }
+  void platformIsX11FirstUnlessChosen() {
+    QFETCH(bool, set);
+    QFETCH(QByteArray, platform);
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, expected);
+    const QByteArray before = qgetenv("QT_QPA_PLATFORM");
+    const bool wasSet = qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+    if (set)
+      qputenv("QT_QPA_PLATFORM", platform);
+    else
+      qunsetenv("QT_QPA_PLATFORM");
+    std::vector<QByteArray> words = {QByteArray("kormist")};
+    for (const QString& a : arguments) words.push_back(a.toLocal8Bit());
+    std::vector<char*> argv;
+    for (QByteArray& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    kormist::view::choosePlatform(static_cast<int>(words.size()), argv.data());
+    const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
+    if (wasSet)
+      qputenv("QT_QPA_PLATFORM", before);
+    else
+      qunsetenv("QT_QPA_PLATFORM");
+    QCOMPARE(chosen, expected);
+  }
+
+  // The desktop matches the program's windows to its menu entry: the desktop file name
+  // is the entry's (the Wayland app id), and the entry names the X11 window class. This
+  // runs the program itself, with its look, so it comes last.
+  void theProgramNamesItsMenuEntry() {
+    cleanup();
+    QString desktopFile;
+    QString windowClass;
+    char name[] = "kormist";
+    char* argv[] = {name, nullptr};
+    kormist::view::runProgram(1, argv, [&](App& program, View&) {
+      desktopFile = QGuiApplication::desktopFileName();
+      windowClass = QCoreApplication::applicationName();
+      QTimer::singleShot(0, [&program] { program.end(); });
+    });
+    QFile entry(QStringLiteral(KORMIST_SOURCE_DIR "/resources/%1.desktop").arg(desktopFile));
+    QVERIFY2(entry.open(QIODevice::ReadOnly), qPrintable(entry.fileName()));
+    const QList<QByteArray> lines = entry.readAll().split('\n');
+    QVERIFY(lines.contains("StartupWMClass=" + windowClass.toUtf8()));
+    init();
   }
 
  private:
