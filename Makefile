@@ -10,7 +10,7 @@
 # make install   installs the program, its menu entry, icons and metainfo (PREFIX, default /usr/local)
 # make package   builds the Debian package build/kormist_VERSION_ARCH.deb
 
-PACKAGES := cmake make g++ libgtest-dev qt6-base-dev xvfb xauth x11-apps imagemagick \
+PACKAGES := cmake make g++ libgtest-dev qt6-base-dev xvfb xauth x11-apps x11-utils imagemagick \
             xdotool fonts-liberation fonts-dejavu-core openbox \
             poppler-utils unzip desktop-file-utils appstream dpkg-dev file clang-format
 BUILD    := build

@@ -3,9 +3,9 @@
 # each program runs alone on a private Xvfb (no window manager, as in the start-up
 # timing) until its first idle moment, the whole screen is captured with ImageMagick's
 # import, and compare counts the pixels that differ.
-# Without a window manager (as start-up is timed) Sessions Completed lies under the
-# frame, for no one keeps it on top; so the two run again under openbox, which does, and
-# each menu of the menu bar is opened there as well.
+# Without a window manager (as start-up is timed) Sessions Completed is raised over the
+# frame once both are up; the two run again under openbox, which keeps it over the frame
+# as its tool window, and each menu of the menu bar is opened there as well.
 # Usage: bench/screens.sh BUILD_DIR OUT_DIR
 # Writes the captures to OUT_DIR (NAME-kormist.png, NAME-floor.png and
 # NAME-difference.png with the differing pixels in red) and prints one line per pair:

@@ -2,7 +2,7 @@
 // window model and none of KORMIST's code. It shows what the program shows, with the
 // same pixels: the splash is made and shown and its OK taken at once (it closes), then
 // the frame (QMainWindow and QMdiArea) with its whole menu bar, Process Selection
-// maximized inside it with every control, and Sessions Completed on top. The texts,
+// maximized inside it with every control, and Sessions Completed over the frame. The texts,
 // places (twips / 15 = pixels), fonts and colours are those of the windows' classes;
 // like the program it draws in Qt's classic Windows style with the classic system font,
 // sets its icon and reads its recent projects for the File menu. It ends at the first
@@ -29,6 +29,7 @@
 #include <QStyleFactory>
 #include <QTextDocument>
 #include <QTextOption>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -274,9 +275,8 @@ QWidget* processSelection(QPushButton** focus) {
 }
 
 QWidget* sessionsCompleted(QLineEdit** focus) {
-  auto* w = client(new QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                                            Qt::WindowStaysOnTopHint),
+  auto* w = client(new QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
                    kGrey);
   w->setWindowTitle(QStringLiteral("Sessions Completed"));
   auto* frame = new Frame(w, at(0, 0, 2565, 5235), QString(), sans(8.25), kQuestionBlue);
@@ -379,17 +379,22 @@ int main(int argc, char* argv[]) {
   const QRect free = screen->availableGeometry();
   sessions->move(std::max(free.left(), std::min(pixels(12405), free.right() + 1 - sessions->width())),
                  std::max(free.top(), std::min(pixels(5565), free.bottom() + 1 - sessions->height())));
-  sessions->show();
-  sessionsFocus->setFocus();
 
   frame.show();
   child->showMaximized();
   area->setActiveSubWindow(child);
+  // Sessions Completed is a tool window over the frame, shown once the frame is.
+  sessions->winId();
+  sessions->windowHandle()->setTransientParent(frame.windowHandle());
+  sessions->show();
+  sessions->raise();
+  sessionsFocus->setFocus();
   first->hide();
   first->deleteLater();
-  QTimer::singleShot(0, &frame, [&frame] {
+  QTimer::singleShot(0, &frame, [&frame, sessions] {
     frame.raise();
     frame.activateWindow();
+    sessions->raise();
   });
 
   kormist::bench::quitAtFirstIdle([&frame, child, sessions] {

@@ -45,8 +45,11 @@ MdiMain::MdiMain(App& application) : Form(application, kName, FormKind::Main) {
 void MdiMain::load() {
   centreOnScreen();
   app().show<Procseln>();
-  auto& sessions = app().show<Sescomp>();
+  // Sessions Completed is declared to stay in front before it is first shown, so it
+  // comes up as that kind of window at once.
+  auto& sessions = app().form<Sescomp>();
   app().setTopmost(sessions);
+  app().show(sessions);
   project.begin();
 }
 

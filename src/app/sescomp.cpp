@@ -1,10 +1,30 @@
 #include "app/sescomp.h"
 
+#include <charconv>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "app/procseln.h"
 
 namespace kormist {
 
 using namespace forms;
+
+namespace {
+
+// Where the user last left the window: its left and top in twips.
+constexpr const char* kPlaceKey = "sessionsCompletedPosition";
+
+std::optional<int> number(const std::string& text) {
+  int value = 0;
+  const char* end = text.data() + text.size();
+  const auto [at, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || error != std::errc() || at != end) return std::nullopt;
+  return value;
+}
+
+}  // namespace
 
 Sescomp::Sescomp(App& application) : Form(application, kName, FormKind::TopLevel) {
   declare({.caption = "Sessions Completed",
@@ -46,6 +66,21 @@ Sescomp::Sescomp(App& application) : Form(application, kName, FormKind::TopLevel
                  .tab = 1});
 
   Text2.onDblClick = [this] { Text2_DblClick(); };
+}
+
+// A place kept in another form than two whole numbers is not the user's: the design
+// place stays.
+void Sescomp::load() {
+  const std::vector<std::string> place = app().platform().settingList(kPlaceKey);
+  if (place.size() != 2) return;
+  const std::optional<int> left = number(place[0]);
+  const std::optional<int> top = number(place[1]);
+  if (left && top) move(*left, *top);
+}
+
+void Sescomp::movedByUser() {
+  app().platform().setSettingList(kPlaceKey,
+                                  {std::to_string(geometry().left), std::to_string(geometry().top)});
 }
 
 void Sescomp::Text2_DblClick() { app().show<Procseln>(); }

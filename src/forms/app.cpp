@@ -367,6 +367,15 @@ void App::userClose(Form& form) {
   dispatch([&] { form.closedByUser(); });
 }
 
+void App::userMoved(Form& form, int left, int top) {
+  if (ended_ || form.destroyed()) return;
+  if (form.geometry_.left == left && form.geometry_.top == top) return;
+  // The window is already there: the view is not told again.
+  form.geometry_.left = left;
+  form.geometry_.top = top;
+  dispatch([&] { form.movedByUser(); });
+}
+
 void App::userPress(Form& form, Key key) {
   if (ended_) return;
   Control* button = key == Key::Enter ? form.defaultButton() : form.cancelButton();

@@ -138,6 +138,8 @@ class App {
   void userType(Control& control, const std::string& chars, bool replace);
   void userChoose(MenuItem& item);
   void userClose(Form& form);
+  // The user moved the window to left, top (twips, the outer corner of its frame).
+  void userMoved(Form& form, int left, int top);
   void userActivate(Form& form);
   void userPress(Form& form, Key key);
   // A text edited in the view; stored without echo.

@@ -91,6 +91,8 @@ class Form {
   // The program is about to end: a window that holds work not saved yet asks whether
   // to save it first. False when the user chose to stay.
   virtual bool saveBeforeEnd() { return true; }
+  // The user has moved the window; geometry() holds its new place.
+  virtual void movedByUser() {}
 
  private:
   friend class App;

@@ -62,14 +62,14 @@ Answer escapeAnswer(forms::Buttons buttons) {
   return Answer::Cancel;
 }
 
-// Dialogs stay above the program's windows, the Sessions Completed window included.
-// Message and input boxes have a fixed size: their title bar offers only the close box.
-void keepInFront(QWidget& dialog, bool fixedSize) {
+// A dialog has no parent: a dialog window that is transient for no window in particular
+// is kept above every window of the program, the Sessions Completed window included,
+// and above no other program's windows. Message and input boxes have a fixed size: their
+// title bar offers only the close box.
+void asDialog(QWidget& dialog, bool fixedSize) {
   if (fixedSize)
     dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
-  else
-    dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   dialog.setWindowModality(Qt::ApplicationModal);
 }
 
@@ -77,7 +77,7 @@ void keepInFront(QWidget& dialog, bool fixedSize) {
 
 Answer showMessage(const forms::MessageBox& box) {
   QMessageBox mb;
-  keepInFront(mb, true);
+  asDialog(mb, true);
   mb.setWindowTitle(toQt(box.title));
   mb.setTextFormat(Qt::PlainText);
   mb.setText(toQt(box.text));
@@ -99,7 +99,7 @@ Answer showMessage(const forms::MessageBox& box) {
 
 std::optional<std::string> showInput(const forms::InputBox& box) {
   QInputDialog dialog;
-  keepInFront(dialog, true);
+  asDialog(dialog, true);
   dialog.setWindowTitle(toQt(box.title));
   dialog.setInputMode(QInputDialog::TextInput);
   dialog.setLabelText(toQt(box.prompt));
@@ -120,7 +120,7 @@ std::optional<std::string> showInput(const forms::InputBox& box) {
 std::optional<std::string> showFileDialog(const forms::FileDialog& d) {
   const bool open = d.mode == forms::FileDialog::Mode::Open;
   QFileDialog dialog(nullptr, open ? QStringLiteral("Open") : QStringLiteral("Save As"));
-  keepInFront(dialog, false);
+  asDialog(dialog, false);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   // The program asks itself before it overwrites a file.
   dialog.setOption(QFileDialog::DontConfirmOverwrite);

@@ -2,7 +2,6 @@
 // QTextDocumentWriter, and printing through QPrintDialog and QPrinter. Each lays the
 // text out in the box's own fixed-pitch font with its tab stops, so the page shows the
 // columns the window shows.
-#include <QApplication>
 #include <QBuffer>
 #include <QFontMetricsF>
 #include <QPdfWriter>
@@ -136,7 +135,8 @@ forms::PrintResult View::printDocument(const forms::TextDocument& document) {
   printer.setDocName(QString::fromStdString(document.title));
   printer.setCreator(QStringLiteral("KORMIST"));
   printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-  QPrintDialog dialog(&printer, QApplication::activeWindow());
+  // Without a parent, as the other dialogs: above every window of the program.
+  QPrintDialog dialog(&printer);
   dialog.setWindowTitle(QStringLiteral("Print %1").arg(QString::fromStdString(document.title)));
   if (dialog.exec() != QDialog::Accepted) return {forms::PrintResult::Status::Cancelled, {}};
   if (!printer.isValid()) return {forms::PrintResult::Status::Failed, "the chosen printer cannot be used"};

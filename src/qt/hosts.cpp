@@ -132,7 +132,7 @@ void ChildWindow::closeEvent(QCloseEvent* event) {
   view_.userClose(*formView_);
 }
 
-TopWindow::TopWindow(View& view, FormView* formView) : view_(view), formView_(formView) {
+TopWindow::TopWindow(View& view, FormView* formView, Stacking stacking) : view_(view), formView_(formView) {
   formView->setHost(this);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -147,20 +147,30 @@ TopWindow::TopWindow(View& view, FormView* formView) : view_(view), formView_(fo
   if (form != nullptr && form->look().fixedBorder) {
     formView->setFixedSize(formView->clientSize());
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    // The window takes its size now, so that it is placed at that size before it is shown.
+    layout->activate();
   } else {
     formView->setMinimumSize(0, 0);
     resize(layout->sizeHint().expandedTo(formView->clientSize()));
   }
-  applyFlags(form != nullptr && form->topmost());
+  applyFlags(stacking);
   if (form != nullptr) setWindowTitle(toQt(form->caption()));
 }
 
-void TopWindow::applyFlags(bool topmost) {
+// Qt names the window it is transient for to the window manager only for a dialog or a
+// tool window; a plain window is managed on its own.
+void TopWindow::applyFlags(Stacking stacking) {
+  stacking_ = stacking;
   forms::Form* form = formView_ != nullptr ? formView_->form() : nullptr;
-  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  Qt::WindowFlags flags =
+      Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  switch (stacking) {
+    case Stacking::Alone: flags |= Qt::Window; break;
+    case Stacking::OverMain:
+    case Stacking::Modal: flags |= Qt::Dialog; break;
+    case Stacking::InFront: flags |= Qt::Tool; break;
+  }
   if (form == nullptr || !form->look().fixedBorder) flags |= Qt::WindowMinMaxButtonsHint;
-  if (topmost) flags |= Qt::WindowStaysOnTopHint;
   if (flags != windowFlags()) setWindowFlags(flags);
 }
 
@@ -176,6 +186,9 @@ void TopWindow::closeEvent(QCloseEvent* event) {
 bool TopWindow::event(QEvent* event) {
   const bool handled = QWidget::event(event);
   if (event->type() == QEvent::WindowActivate && formView_ != nullptr) view_.windowActivated(*formView_);
+  // A move that the window system reports: the window manager framing the window, or
+  // the user dragging it.
+  if (event->type() == QEvent::Move && event->spontaneous()) view_.windowMoved(*this);
   return handled;
 }
 

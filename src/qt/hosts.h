@@ -62,14 +62,35 @@ class ChildWindow : public QMdiSubWindow {
   QPointer<FormView> formView_;
 };
 
+// How a separate window stands among the program's other windows. The window manager
+// keeps a window above the one it is transient for, and a dialog that is transient for
+// no window in particular above every window of the program; neither rises above
+// another program's windows.
+enum class Stacking {
+  Alone,     // a window of its own: there is no main window (the splash)
+  OverMain,  // a dialog window kept above the main window
+  InFront,   // a tool window kept above the main window and raised over the others
+  Modal,     // a dialog window kept above every window of the program
+};
+
 class TopWindow : public QWidget {
   Q_OBJECT
  public:
-  TopWindow(View& view, FormView* formView);
+  TopWindow(View& view, FormView* formView, Stacking stacking);
   FormView* formView() const { return formView_; }
   QMenuBar* menuBar() const { return menuBar_; }
-  // Title-bar buttons and on-top state from the form's look.
-  void applyFlags(bool topmost);
+  // The window type for its stacking and the title-bar buttons from the form's look.
+  void applyFlags(Stacking stacking);
+  Stacking stacking() const { return stacking_; }
+
+  // Where the view last put the window (the outer corner of its frame), and whether the
+  // view still waits for the window manager's frame to see the window whole on screen.
+  QPoint placed() const { return placed_; }
+  bool awaitsFrame() const { return awaitsFrame_; }
+  void setPlaced(QPoint at, bool awaitFrame) {
+    placed_ = at;
+    awaitsFrame_ = awaitFrame;
+  }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -79,6 +100,9 @@ class TopWindow : public QWidget {
   View& view_;
   QPointer<FormView> formView_;
   QMenuBar* menuBar_ = nullptr;
+  Stacking stacking_ = Stacking::Alone;
+  QPoint placed_;
+  bool awaitsFrame_ = false;
 };
 
 }  // namespace kormist::view

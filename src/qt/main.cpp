@@ -5,6 +5,7 @@
 #include "qt/program.h"
 
 int main(int argc, char* argv[]) {
+  kormist::view::choosePlatform(argc, argv);
   QApplication application(argc, argv);
   return kormist::view::runProgram(argc, argv);
 }

@@ -29,8 +29,19 @@ QIcon programIcon() {
 
 }  // namespace
 
+void choosePlatform(int argc, char* argv[]) {
+  if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return;
+  for (int i = 1; i < argc; ++i) {
+    const QByteArray arg(argv[i]);
+    if (arg == "-platform" || arg == "--platform") return;
+  }
+  qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+}
+
 int runProgram(int argc, char* argv[], const std::function<void(forms::App&, View&)>& started) {
+  // The application's name is the X11 window class, which the menu entry names too.
   QApplication::setApplicationName(QStringLiteral("KORMIST"));
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
   // The program's windows are drawn in the classic 3-D look, unless the user asks for
   // another style (-style or QT_STYLE_OVERRIDE).
   bool styleAsked = qEnvironmentVariableIsSet("QT_STYLE_OVERRIDE");

@@ -13,6 +13,16 @@ namespace kormist::view {
 
 class View;
 
+// The menu entry's name without ".desktop": the desktop matches the program's windows
+// to its menu entry by it (the Wayland app id).
+inline constexpr const char* kDesktopFileName = "org.kormist.Kormist";
+
+// The platform Qt starts on, chosen before the QApplication is made: unless the user
+// has chosen one (QT_QPA_PLATFORM or -platform), X11 first, then Wayland. On a Wayland
+// desktop the program's windows then run on XWayland, where they are placed and kept
+// above one another as on X11.
+void choosePlatform(int argc, char* argv[]);
+
 // Runs the program in the QApplication that main() has made from argc/argv (argv is read
 // for the -style option). `started`, when given, is called once the first window is
 // shown and before the event loop runs.

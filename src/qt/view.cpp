@@ -13,6 +13,7 @@
 #include <QSettings>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
 #include "qt/convert.h"
@@ -47,23 +48,8 @@ View::View() {
   qApp->installEventFilter(this);
 }
 
-// Alt with a letter is an access key. One that no menu, button or label took reaches the
-// widget with the focus, and a text box would type its letter: it types nothing instead,
-// in every window and dialog. Open menus still see the letters they choose items by.
-bool View::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress &&
-      (qobject_cast<QLineEdit*>(watched) != nullptr || qobject_cast<QPlainTextEdit*>(watched) != nullptr ||
-       qobject_cast<QTextEdit*>(watched) != nullptr)) {
-    const auto* key = static_cast<QKeyEvent*>(event);
-    const Qt::KeyboardModifiers modifiers = key->modifiers();
-    if (modifiers.testFlag(Qt::AltModifier) && !modifiers.testFlag(Qt::ControlModifier) &&
-        !key->text().isEmpty() && key->text().front().isPrint())
-      return true;
-  }
-  return QObject::eventFilter(watched, event);
-}
-
 View::~View() {
+  qApp->removeEventFilter(this);
   disconnect(focusConnection_);
   ended_ = true;
   for (auto& [form, view] : views_)
@@ -129,50 +115,119 @@ FormView* View::ensureView(Form& form) {
     if (main != nullptr) main->mdiArea()->addSubWindow(child, child->flags());
     child->hide();
   } else {
-    new TopWindow(*this, view);
+    new TopWindow(*this, view, stackingOf(form));
   }
   return view;
+}
+
+Stacking View::stackingOf(const Form& form) {
+  if (app_ == nullptr || app_->mainForm() == nullptr || form.kind() == FormKind::Main) return Stacking::Alone;
+  if (form.modal()) return Stacking::Modal;
+  return form.topmost() ? Stacking::InFront : Stacking::OverMain;
+}
+
+// The window type, the modality and the window it is transient for are all set before
+// the window is mapped: Qt tells the window manager about them only then, and changing
+// the type of a shown window makes its native window again.
+void View::prepareTopWindow(Form& form, TopWindow& window) {
+  const Stacking stacking = stackingOf(form);
+  window.setWindowModality(form.modal() ? Qt::ApplicationModal : Qt::NonModal);
+  window.applyFlags(stacking);
+  QWindow* parent = nullptr;
+  if (stacking == Stacking::OverMain || stacking == Stacking::InFront)
+    if (MainWindow* main = ensureMainWindow()) parent = main->windowHandle();
+  window.winId();
+  if (QWindow* handle = window.windowHandle()) handle->setTransientParent(parent);
 }
 
 void View::placeWindow(Form& form, QWidget& window) {
   const forms::Rect g = form.geometry();
   if (form.kind() == FormKind::Session) return;  // maximized
-  int left = pixels(g.left);
-  int top = pixels(g.top);
+  QPoint at(pixels(g.left), pixels(g.top));
+  bool awaitFrame = false;
   if (form.kind() == FormKind::Plan && main_ != nullptr) {
     // A child at its own size is moved in as far as it takes to lie inside the frame.
     const QSize area = main_->mdiArea()->viewport()->size();
-    left = std::max(0, std::min(left, area.width() - window.width()));
-    top = std::max(0, std::min(top, area.height() - window.height()));
+    at = {std::max(0, std::min(at.x(), area.width() - window.width())),
+          std::max(0, std::min(at.y(), area.height() - window.height()))};
   } else if (form.kind() == FormKind::TopLevel && form.topmost()) {
-    // The window that stays in front keeps its design place unless that puts it off a
-    // smaller screen: then it is moved in just far enough to be seen whole.
-    const QScreen* screen = QGuiApplication::screenAt(QPoint(left, top));
-    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
-    if (screen != nullptr) {
-      const QRect free = screen->availableGeometry();
-      const QSize size = window.frameGeometry().size();
-      left = std::max(free.left(), std::min(left, free.right() + 1 - size.width()));
-      top = std::max(free.top(), std::min(top, free.bottom() + 1 - size.height()));
-    }
+    // The window that stays in front keeps its place unless that puts it off a smaller
+    // screen: then it is moved in just far enough to be seen whole. Until the window
+    // manager has framed the window its frame is not known; it is looked at again then.
+    at = onScreen(at, window.frameGeometry().size());
+    awaitFrame = window.frameGeometry() == window.geometry();
   }
-  window.move(left, top);
+  if (auto* top = qobject_cast<TopWindow*>(&window)) top->setPlaced(at, awaitFrame);
+  window.move(at);
 }
 
-// The Sessions Completed window, and a modal window while it is open, stay in front.
-static bool staysInFront(const Form& form) { return form.topmost() || form.modal(); }
+// Where a window whose frame is `frame` big lies whole on the screen, as near to `at` as
+// can be.
+QPoint View::onScreen(QPoint at, QSize frame) const {
+  const QScreen* screen = QGuiApplication::screenAt(at);
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return at;
+  const QRect free = screen->availableGeometry();
+  return {std::max(free.left(), std::min(at.x(), free.right() + 1 - frame.width())),
+          std::max(free.top(), std::min(at.y(), free.bottom() + 1 - frame.height()))};
+}
 
-void View::applyTopmost(Form& form, QWidget& window) {
+void View::applyStacking(Form& form, QWidget& window) {
   auto* top = qobject_cast<TopWindow*>(&window);
-  if (top == nullptr || top->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == staysInFront(form)) return;
+  if (top == nullptr || top->stacking() == stackingOf(form)) return;
   // New window flags hide a shown window; it comes back where it was, at its size.
   const bool visible = top->isVisible();
   const QPoint position = top->pos();
   const QSize size = top->size();
-  top->applyFlags(staysInFront(form));
+  top->hide();
+  prepareTopWindow(form, *top);
   top->move(position);
   top->resize(size);
   if (visible) top->show();
+}
+
+// The windows that stay in front go back over the program's other windows. Only the
+// program's own windows are ever above them, so raising them puts them over no other
+// program's windows.
+void View::keepInFront() {
+  if (!live() || app_->modalForm() != nullptr || QApplication::activeModalWidget() != nullptr) return;
+  for (Form* form : app_->forms()) {
+    if (!form->topmost() || !form->shown()) continue;
+    if (QWidget* w = window(*form); w != nullptr && w->isVisible()) w->raise();
+  }
+}
+
+void View::scheduleKeepInFront() {
+  if (inFrontPending_) return;
+  inFrontPending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    inFrontPending_ = false;
+    keepInFront();
+  });
+}
+
+// What the view watches in every window and dialog of the program.
+bool View::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  // The window manager raises a window that the user presses a mouse button in, also
+  // when it is already the active window.
+  if (type == QEvent::MouseButtonPress && watched->isWidgetType()) {
+    auto* top = qobject_cast<TopWindow*>(static_cast<QWidget*>(watched)->window());
+    if (top != nullptr && top->stacking() != Stacking::InFront) scheduleKeepInFront();
+  }
+  // Alt with a letter is an access key. One that no menu, button or label took reaches
+  // the widget with the focus, and a text box would type its letter: it types nothing
+  // instead. Open menus still see the letters they choose items by.
+  if (type == QEvent::KeyPress &&
+      (qobject_cast<QLineEdit*>(watched) != nullptr || qobject_cast<QPlainTextEdit*>(watched) != nullptr ||
+       qobject_cast<QTextEdit*>(watched) != nullptr)) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers modifiers = key->modifiers();
+    if (modifiers.testFlag(Qt::AltModifier) && !modifiers.testFlag(Qt::ControlModifier) &&
+        !key->text().isEmpty() && key->text().front().isPrint())
+      return true;
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 void View::showWindow(Form& form, FormView& view) {
@@ -183,6 +238,8 @@ void View::showWindow(Form& form, FormView& view) {
       placeWindow(form, *window);
       window->show();
       maximizeSessions();
+      showWaitingWindows();
+      keepInFront();
       break;
     case FormKind::Session:
       if (main_ == nullptr || main_->isVisible()) window->showMaximized();
@@ -192,15 +249,38 @@ void View::showWindow(Form& form, FormView& view) {
       placeWindow(form, *window);
       window->show();
       break;
-    case FormKind::TopLevel:
-      window->setWindowModality(form.modal() ? Qt::ApplicationModal : Qt::NonModal);
-      if (auto* top = qobject_cast<TopWindow*>(window)) top->applyFlags(staysInFront(form));
+    case FormKind::TopLevel: {
+      auto* top = qobject_cast<TopWindow*>(window);
+      if (top == nullptr) break;
+      const Stacking stacking = stackingOf(form);
+      // The window manager keeps a window above the main window only if it manages the
+      // main window already: a modeless window shown while the main window opens waits.
+      if (stacking == Stacking::OverMain || stacking == Stacking::InFront) {
+        MainWindow* main = ensureMainWindow();
+        if (main != nullptr && !main->isVisible()) {
+          if (std::find(waiting_.begin(), waiting_.end(), &form) == waiting_.end()) waiting_.push_back(&form);
+          return;
+        }
+      }
+      // Placed first: Qt takes a window's place to be that of its frame only if it was
+      // placed before its native window was made.
       placeWindow(form, *window);
+      prepareTopWindow(form, *top);
       window->show();
+      fitFrame(*top);
+      if (stacking == Stacking::OverMain) keepInFront();
       break;
+    }
   }
   if (forms::Control* focus = form.focusControl())
     if (QWidget* w = view.widget(*focus)) w->setFocus(Qt::OtherFocusReason);
+}
+
+void View::showWaitingWindows() {
+  std::vector<Form*> waiting;
+  waiting.swap(waiting_);
+  for (Form* form : waiting)
+    if (FormView* view = formView(*form); view != nullptr && form->shown()) showWindow(*form, *view);
 }
 
 void View::maximizeSessions() {
@@ -227,6 +307,7 @@ void View::formHidden(Form& form) {
   for (ModalLoop* loop : loops_)
     if (loop->form == &form) loop->finish();
   if (appliedFront_ == &form) appliedFront_ = nullptr;
+  waiting_.erase(std::remove(waiting_.begin(), waiting_.end(), &form), waiting_.end());
   QWidget* w = window(form);
   if (w == nullptr) return;
   {
@@ -265,6 +346,7 @@ void View::formDestroyed(Form& form) {
 
 void View::forget(const Form& form) {
   views_.erase(&form);
+  waiting_.erase(std::remove(waiting_.begin(), waiting_.end(), &form), waiting_.end());
   if (appliedFront_ == &form) appliedFront_ = nullptr;
   appliedChildren_.erase(std::remove(appliedChildren_.begin(), appliedChildren_.end(), &form),
                          appliedChildren_.end());
@@ -279,7 +361,7 @@ void View::formChanged(Form& form) {
   if (main_ != nullptr && (form.kind() == FormKind::Main || form.isChild())) main_->updateTitle();
   if (form.kind() == FormKind::TopLevel || form.kind() == FormKind::Plan || form.kind() == FormKind::Main)
     placeWindow(form, *w);
-  applyTopmost(form, *w);
+  applyStacking(form, *w);
 }
 
 void View::zOrderChanged() {
@@ -328,6 +410,7 @@ void View::applyFrontWindow() {
   appliedFront_ = front;
   w->raise();
   w->activateWindow();
+  keepInFront();
 }
 
 void View::controlChanged(forms::Control& control, forms::Prop prop) {
@@ -427,6 +510,32 @@ void View::windowActivated(FormView& view) {
   if (!live() || syncing() || form == nullptr || !form->shown() || blockedByModal(*form)) return;
   appliedFront_ = form;
   if (app_->activeWindow() != form) app_->userActivate(*form);
+  if (!form->topmost()) keepInFront();
+}
+
+void View::windowMoved(TopWindow& window) {
+  FormView* view = window.formView();
+  Form* form = view != nullptr ? view->form() : nullptr;
+  if (!live() || syncing() || form == nullptr || !form->shown() || !window.isVisible()) return;
+  const QPoint at = window.pos();
+  if (at != window.placed()) {
+    // Not where the view put it: the user has moved it.
+    window.setPlaced(at, false);
+    app_->userMoved(*form, twips(at.x()), twips(at.y()));
+    return;
+  }
+  fitFrame(window);
+}
+
+// Once the window manager has framed a window that is kept whole on the screen, the
+// window is moved in as far as the frame takes it off the screen.
+void View::fitFrame(TopWindow& window) {
+  if (!window.awaitsFrame() || window.frameGeometry() == window.geometry()) return;
+  const QPoint inside = onScreen(window.placed(), window.frameGeometry().size());
+  window.setPlaced(inside, false);
+  if (inside == window.pos()) return;
+  Sync sync(*this);
+  window.move(inside);
 }
 
 void View::subWindowActivated(QMdiSubWindow* window) {
@@ -462,11 +571,17 @@ std::optional<std::string> View::fileDialog(const forms::FileDialog& dialog) {
 
 void View::runModal(Form& form) {
   if (!live() || !form.shown() || form.destroyed()) return;
-  if (QWidget* w = window(form); w != nullptr && w->windowModality() != Qt::ApplicationModal) {
+  QWidget* w = window(form);
+  auto* top = qobject_cast<TopWindow*>(w);
+  if (w != nullptr && (w->windowModality() != Qt::ApplicationModal ||
+                       (top != nullptr && top->stacking() != stackingOf(form)))) {
     Sync sync(*this);
     const bool visible = w->isVisible();
     if (visible) w->hide();
-    w->setWindowModality(Qt::ApplicationModal);
+    if (top != nullptr)
+      prepareTopWindow(form, *top);
+    else
+      w->setWindowModality(Qt::ApplicationModal);
     if (visible) w->show();
   }
   ModalLoop modal(&form);

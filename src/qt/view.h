@@ -20,6 +20,8 @@ namespace kormist::view {
 
 class FormView;
 class MainWindow;
+class TopWindow;
+enum class Stacking;
 
 class View : public QObject, public forms::Platform, public forms::Observer {
   Q_OBJECT
@@ -89,9 +91,12 @@ class View : public QObject, public forms::Platform, public forms::Observer {
   void userPress(FormView& view, forms::Key key);
   void windowActivated(FormView& view);
   void subWindowActivated(QMdiSubWindow* window);
+  // The window system moved a separate window: its frame arrived, or the user moved it.
+  void windowMoved(TopWindow& window);
 
  protected:
-  // Keeps Alt+letter to access keys: a text box never types it.
+  // Keeps the windows that stay in front there after a click into another window, and
+  // Alt+letter to access keys: a text box never types it.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -100,8 +105,15 @@ class View : public QObject, public forms::Platform, public forms::Observer {
   FormView* ensureView(forms::Form& form);
   MainWindow* ensureMainWindow();
   void showWindow(forms::Form& form, FormView& view);
+  void showWaitingWindows();
   void placeWindow(forms::Form& form, QWidget& window);
-  void applyTopmost(forms::Form& form, QWidget& window);
+  QPoint onScreen(QPoint at, QSize frame) const;
+  void fitFrame(TopWindow& window);
+  Stacking stackingOf(const forms::Form& form);
+  void prepareTopWindow(forms::Form& form, TopWindow& window);
+  void applyStacking(forms::Form& form, QWidget& window);
+  void keepInFront();
+  void scheduleKeepInFront();
   void applyChildOrder();
   void applyFrontWindow();
   void scheduleFrontWindow();
@@ -117,6 +129,8 @@ class View : public QObject, public forms::Platform, public forms::Observer {
   std::vector<ModalLoop*> loops_;
   std::vector<QPointer<QWidget>> retired_;  // windows of destroyed forms, deleted later
   std::vector<const forms::Form*> appliedChildren_;
+  // Separate windows shown before the main window is up: they wait for it.
+  std::vector<forms::Form*> waiting_;
   const forms::Form* appliedFront_ = nullptr;
   const forms::Form* appliedMenuOwner_ = nullptr;
   QMetaObject::Connection focusConnection_;
@@ -124,6 +138,7 @@ class View : public QObject, public forms::Platform, public forms::Observer {
   bool ended_ = false;
   bool quitOnEnd_ = true;
   bool frontPending_ = false;
+  bool inFrontPending_ = false;
 };
 
 }  // namespace kormist::view

@@ -952,7 +952,9 @@ class RealWindowsTest : public QObject {
     QCOMPARE(main->mdiArea()->activeSubWindow(), selection);
     QWidget* sessions = view->window(*app->find("SESCOMP"));
     QVERIFY(sessions->isVisible());
-    QVERIFY(sessions->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    // In front of the program's other windows only: a tool window over the main window.
+    QCOMPARE(sessions->windowType(), Qt::Tool);
+    QVERIFY(!sessions->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     // At its design place where the screen has room for it, else moved in just enough.
     const QRect free = sessions->screen()->availableGeometry();
     QCOMPARE(sessions->pos(), QPoint(std::min(827, free.right() + 1 - sessions->frameGeometry().width()),
@@ -1060,6 +1062,7 @@ class RealWindowsTest : public QObject {
 
 int runFrameTests(int argc, char** argv);
 int runKeysTests(int argc, char** argv);
+int runStackTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
   // The tests' settings go to a folder of their own, never the user's.
@@ -1076,6 +1079,7 @@ int main(int argc, char** argv) {
   }
   status |= runFrameTests(argc, argv);
   status |= runKeysTests(argc, argv);
+  status |= runStackTests(argc, argv);  // last: one of its tests runs the whole program
   return status;
 }
 

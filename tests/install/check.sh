@@ -47,6 +47,8 @@ if [ ! -f "$desktop" ]; then
 else
   grep -qx 'Exec=kormist' "$desktop" || fail "the menu entry does not start the installed kormist"
   grep -qx 'Icon=kormist' "$desktop" || fail "the menu entry does not name the installed icon"
+  # The desktop matches the program's windows to the entry by their X11 window class.
+  grep -qx 'StartupWMClass=KORMIST' "$desktop" || fail "the menu entry does not name the window class KORMIST"
   if command -v desktop-file-validate >/dev/null 2>&1; then
     desktop-file-validate "$desktop" >&2 || fail "desktop-file-validate rejects $id.desktop"
   else
