@@ -55,7 +55,9 @@ const StageRow& rowOf(Stage stage) { return kStages[static_cast<size_t>(stage)];
 }  // namespace
 
 Procseln::Procseln(App& application) : Form(application, kName, FormKind::Session) {
-  declare({.caption = "", .at = {0, 0, 9630, 5205}, .back = colour::grey});
+  // The caption stays empty, so that the frame's caption is the program's alone.
+  declare(
+      {.caption = "", .at = {0, 0, 9630, 5205}, .back = colour::grey, .accessibleName = "Process Selection"});
 
   const Font label = timesNewRoman(10.5);
   const Font heading = timesNewRoman(12);
@@ -65,7 +67,8 @@ Procseln::Procseln(App& application) : Form(application, kName, FormKind::Sessio
                  .multiLine = true,
                  .discardsTyping = true,
                  .enabled = false,
-                 .tab = 16});
+                 .tab = 16,
+                 .accessibleName = "Introduction"});
   Frame1.declare({.at = {0, 0, 3975, 5055},
                   .caption = "Project Description",
                   .back = colour::grey,

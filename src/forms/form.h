@@ -30,6 +30,9 @@ struct FormDecl {
   Rgb back = colour::grey;
   Font font = msSansSerif(8.25);
   bool fixedBorder = false;  // fixed dialog border: not resizable, no maximize button
+  // What assistive technology calls the window, where its caption says nothing (an
+  // empty caption); the caption the title bar shows stays as it is.
+  std::string accessibleName;
 };
 
 class Form {

@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QCheckBox>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -12,7 +11,6 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -186,13 +184,10 @@ QWidget* FormView::build(Control& c) {
     case Kind::CheckBox:
     case Kind::OptionButton: {
       QAbstractButton* button = nullptr;
-      if (c.kind() == Kind::CheckBox) {
-        button = new QCheckBox(parent);
-      } else {
-        auto* radio = new QRadioButton(parent);
-        radio->setAutoExclusive(false);  // the model keeps the groups
-        button = radio;
-      }
+      if (c.kind() == Kind::CheckBox)
+        button = new CheckBoxWidget(parent);
+      else
+        button = new OptionWidget(parent);  // the model keeps the groups
       button->setAutoFillBackground(true);
       connect(button, &QAbstractButton::clicked, this, [this, &c] { clicked(c); });
       w = button;
@@ -249,6 +244,7 @@ QWidget* FormView::build(Control& c) {
   applyText(c, w);
   applyValue(c, w);
   applyAccessibleName(c, w);
+  applyAccessibleDescription(c, w);
   w->setEnabled(c.enabled());
   w->setVisible(c.visible());
   return w;
@@ -365,6 +361,7 @@ void FormView::applyCaption(Control& c, QWidget* w) {
 }
 
 QString FormView::accessibleName(const Control& c) const {
+  if (!c.look().accessibleName.empty()) return toQt(c.look().accessibleName);
   if (isQuestionBox(c)) return spoken(toQt(c.text()));
   if (c.kind() != Kind::TextBox) return spoken(labelText(c.caption()));
   // A text box is named by the label just before it in the window's table.
@@ -383,6 +380,13 @@ QString FormView::accessibleName(const Control& c) const {
 void FormView::applyAccessibleName(Control& c, QWidget* w) {
   const QString name = accessibleName(c);
   if (w->accessibleName() != name) w->setAccessibleName(name);
+}
+
+// An answer is described by the question it answers.
+void FormView::applyAccessibleDescription(Control& c, QWidget* w) {
+  const Control* question = c.look().answers;
+  const QString description = question != nullptr ? spoken(toQt(question->text())) : QString();
+  if (w->accessibleDescription() != description) w->setAccessibleDescription(description);
 }
 
 void FormView::applyText(Control& c, QWidget* w) {
@@ -424,7 +428,12 @@ void FormView::apply(Control& c, Prop prop) {
       break;
     case Prop::Text:
       applyText(c, w);
-      if (isQuestionBox(c)) applyAccessibleName(c, w);
+      if (isQuestionBox(c)) {
+        applyAccessibleName(c, w);
+        for (Control* answer : form_->controls())
+          if (answer->look().answers == &c)
+            if (QWidget* aw = widget(*answer)) applyAccessibleDescription(*answer, aw);
+      }
       break;
     case Prop::Value: applyValue(c, w); break;
     case Prop::Visible: w->setVisible(c.visible()); break;

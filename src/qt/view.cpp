@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "qt/accessible.h"
 #include "qt/convert.h"
 #include "qt/dialogs.h"
 #include "qt/form_view.h"
@@ -38,6 +39,7 @@ struct View::ModalLoop {
 View::View() {
   initViewResources();
   installFontSubstitutions();
+  installAccessibility();
   focusConnection_ = connect(qApp, &QApplication::focusChanged, this,
                              [this](QWidget* old, QWidget* now) { onFocusChanged(old, now); });
 }
@@ -89,6 +91,7 @@ MainWindow* View::ensureMainWindow() {
   views_[form] = view;
   main_->setFormView(view);
   main_->setWindowTitle(toQt(form->caption()));
+  main_->setAccessibleName(toQt(form->look().accessibleName));
   main_->resize(pixels(form->look().at.width), pixels(form->look().at.height));
   return main_;
 }
@@ -105,10 +108,12 @@ FormView* View::ensureView(Form& form) {
     MainWindow* main = ensureMainWindow();
     auto* child = new ChildWindow(*this, view);
     child->setWindowTitle(toQt(form.caption()));
+    child->setAccessibleName(toQt(form.look().accessibleName));
     if (main != nullptr) main->mdiArea()->addSubWindow(child);
     child->hide();
   } else {
-    new TopWindow(*this, view);
+    auto* window = new TopWindow(*this, view);
+    window->setAccessibleName(toQt(form.look().accessibleName));
   }
   return view;
 }

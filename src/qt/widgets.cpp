@@ -77,4 +77,11 @@ void LineWidget::paintEvent(QPaintEvent*) {
   p.drawLine(from_ - pos(), to_ - pos());
 }
 
+CheckBoxWidget::CheckBoxWidget(QWidget* parent) : QCheckBox(parent) { setCheckable(true); }
+
+OptionWidget::OptionWidget(QWidget* parent) : QRadioButton(parent) {
+  setAutoExclusive(false);
+  setCheckable(true);
+}
+
 }  // namespace kormist::view

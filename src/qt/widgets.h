@@ -1,8 +1,11 @@
 // The few widgets Qt does not have as the program's windows draw them: a label that
-// reports clicks, a frame with its caption in its own font, and a drawn line.
+// reports clicks, a frame with its caption in its own font, a drawn line, and the check
+// box and option button that describe themselves to assistive technology (accessible.h).
 #pragma once
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QWidget>
 
 namespace kormist::view {
@@ -61,6 +64,21 @@ class LineWidget : public QWidget {
   QPoint from_;
   QPoint to_;
   int width_ = 1;
+};
+
+// A check box of a window.
+class CheckBoxWidget : public QCheckBox {
+  Q_OBJECT
+ public:
+  explicit CheckBoxWidget(QWidget* parent = nullptr);
+};
+
+// An option button of a window. The model keeps the option groups (the options of one
+// container), so Qt's own exclusive groups are off.
+class OptionWidget : public QRadioButton {
+  Q_OBJECT
+ public:
+  explicit OptionWidget(QWidget* parent = nullptr);
 };
 
 }  // namespace kormist::view

@@ -1058,6 +1058,8 @@ class RealWindowsTest : public QObject {
   }
 };
 
+int runAccessibilityTests(int argc, char** argv);
+
 int main(int argc, char** argv) {
   // The tests' settings go to a folder of their own, never the user's.
   QStandardPaths::setTestModeEnabled(true);
@@ -1071,6 +1073,7 @@ int main(int argc, char** argv) {
     RealWindowsTest test;
     status |= QTest::qExec(&test, argc, argv);
   }
+  status |= runAccessibilityTests(argc, argv);
   return status;
 }
 
