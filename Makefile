@@ -12,7 +12,7 @@
 
 PACKAGES := cmake make g++ libgtest-dev qt6-base-dev xvfb xauth x11-apps x11-utils imagemagick \
             xdotool fonts-liberation fonts-dejavu-core openbox \
-            poppler-utils unzip desktop-file-utils appstream dpkg-dev file clang-format
+            poppler-utils unzip desktop-file-utils appstream dpkg-dev file clang-format libc-l10n
 BUILD    := build
 JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)

@@ -21,13 +21,15 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTextBlockFormat>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QTextOption>
 #include <QWindow>
 #include <algorithm>
@@ -148,19 +150,28 @@ QLineEdit* line(QWidget* parent, QRect place, const QFont& f, const QColor& back
   return e;
 }
 
-// A multi-line box that shows a text the user may select but not change.
-QPlainTextEdit* display(QWidget* parent, QRect place, const char* text, const QFont& f) {
-  auto* e = new QPlainTextEdit(parent);
+// A multi-line box that shows a text the user may select but not change; its lines lie
+// the font's height apart, as the program's text boxes space them.
+QTextEdit* display(QWidget* parent, QRect place, const char* text, const QFont& f) {
+  auto* e = new QTextEdit(parent);
   e->setGeometry(place);
   e->setFont(f);
   colour(e, kBlack, kPaleGrey);
-  e->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  e->setAcceptRichText(false);
+  e->setLineWrapMode(QTextEdit::WidgetWidth);
   e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   e->document()->setDocumentMargin(2);
   e->setReadOnly(true);
   e->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   if (*text != '\0') e->setPlainText(QString::fromUtf8(text));
+  QTextBlockFormat spaced;
+  spaced.setLineHeight(QFontMetrics(f).height(), QTextBlockFormat::FixedHeight);
+  e->document()->setUndoRedoEnabled(false);
+  QTextCursor all(e->document());
+  all.select(QTextCursor::Document);
+  all.mergeBlockFormat(spaced);
+  e->document()->setUndoRedoEnabled(true);
   return e;
 }
 
@@ -232,7 +243,7 @@ QWidget* splash(QSize screen) {
 QWidget* processSelection(QPushButton** focus) {
   QWidget* w = client(new QWidget, kGrey);
   w->resize(pixels(9630), pixels(5205));
-  QPlainTextEdit* intro = display(
+  QTextEdit* intro = display(
       w, at(4260, 120, 5175, 1695),
       "KORMIST proceeds through a sequence of design and manufacturing stages, asking you to identify "
       "quality "
@@ -283,7 +294,7 @@ QWidget* sessionsCompleted(QLineEdit** focus) {
   w->setFixedSize(frame->size().expandedTo(QSize(pixels(2535), pixels(5205))));
   label(frame, at(75, 150, 2415, 660), " The following sessions    have been completed.", serif(12), kBlack,
         kAnswerBlue, Bordered | Wrapped);
-  QPlainTextEdit* done = display(frame, at(0, 900, 2415, 3180), "", serif(7.5));
+  QTextEdit* done = display(frame, at(0, 900, 2415, 3180), "", serif(7.5));
   label(frame, at(75, 4200, 2415, 375), " Next to be completed.", serif(12), kBlack, kAnswerBlue,
         Bordered | Centred);
   *focus = line(frame, at(75, 4650, 2415, 375), serif(7.5), kPaleGrey, true);

@@ -4,7 +4,7 @@
 // Prints one Markdown table row; exits 3 when the target is missed.
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QtTest>
 #include <cstdio>
 #include <string>
@@ -39,7 +39,7 @@ int main(int argc, char* argv[]) {
   box->setText(text);
   QApplication::processEvents();
 
-  auto* edit = qobject_cast<QPlainTextEdit*>(view.widget(*box));
+  auto* edit = qobject_cast<QTextEdit*>(view.widget(*box));
   if (edit == nullptr) {
     std::fprintf(stderr, "pfitctl is not drawn as a multi-line text box\n");
     return 1;

@@ -100,7 +100,8 @@ About2::About2(App& application) : Form(application, kName, FormKind::TopLevel) 
                  .multiLine = true,
                  .vScroll = true,
                  .discardsTyping = true,
-                 .tab = 0});
+                 .tab = 0,
+                 .accessibleName = "About KORMIST"});
   Resume.declare({.at = {4920, 6000, 1335, 375}, .caption = "Close", .tab = 1});
   Resume.onClick = [this] { Resume_Click(); };
 }

@@ -2,6 +2,8 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <locale.h>
+#include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,7 +16,7 @@ namespace kormist {
 
 namespace {
 
-std::string reason(int error) { return std::strerror(error); }
+std::string reason(int error) { return systemMessage(error); }
 
 FileFault fault = FileFault::None;
 
@@ -27,6 +29,14 @@ std::string folderOf(const std::string& path) {
 }
 
 }  // namespace
+
+std::string systemMessage(int error) {
+  // strerror speaks the language of the user's messages locale (and of LANGUAGE); the
+  // C locale's messages are the system's own English ones.
+  static const locale_t english = ::newlocale(LC_ALL_MASK, "C", locale_t{});
+  if (english == locale_t{}) return "error " + std::to_string(error);
+  return ::strerror_l(error, english);
+}
 
 FileFaultGuard::FileFaultGuard(FileFault f) { fault = f; }
 FileFaultGuard::~FileFaultGuard() { fault = FileFault::None; }

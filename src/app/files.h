@@ -35,6 +35,10 @@ std::string fileNameOf(const std::string& path);
 // "it is larger than 64 MiB": why a file over the limit is refused.
 std::string tooLargeReason(long long maxBytes);
 
+// The system's text for an error number ("No such file or directory"), in English like
+// every other text of the program, whatever language the user's locale speaks.
+std::string systemMessage(int error);
+
 // A fault the file calls act out in place of the system's own answer, so that tests can
 // show what a save does on a full disk or in a read-only folder, and what opening does
 // with a file it may not read, on any machine and as any user (root passes every

@@ -56,8 +56,12 @@ const StageRow& rowOf(Stage stage) { return kStages[static_cast<size_t>(stage)];
 
 Procseln::Procseln(App& application) : Form(application, kName, FormKind::Session) {
   // It holds the project's description and stage selection for the whole run: it offers
-  // no close.
-  declare({.caption = "", .at = {0, 0, 9630, 5205}, .back = colour::grey, .closable = false});
+  // no close. The caption stays empty, so that the frame's caption is the program's alone.
+  declare({.caption = "",
+           .at = {0, 0, 9630, 5205},
+           .back = colour::grey,
+           .closable = false,
+           .accessibleName = "Process Selection"});
 
   const Font label = timesNewRoman(10.5);
   const Font heading = timesNewRoman(12);
@@ -67,7 +71,8 @@ Procseln::Procseln(App& application) : Form(application, kName, FormKind::Sessio
                  .multiLine = true,
                  .discardsTyping = true,
                  .enabled = false,
-                 .tab = 16});
+                 .tab = 16,
+                 .accessibleName = "Introduction"});
   Frame1.declare({.at = {0, 0, 3975, 5055},
                   .caption = "Project Description",
                   .back = colour::grey,

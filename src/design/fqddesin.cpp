@@ -129,18 +129,23 @@ Fqddesin::Fqddesin(App& application) : Form(application, kName, FormKind::Sessio
                 .enabled = false,
                 .question = true};
   };
-  // "Yes" / "No": the box to the right of the caption.
-  const auto yesNo = [](int left, int top, const char* caption, bool visible) {
+  // "Yes" / "No" of a question: the box to the right of the caption.
+  const auto yesNo = [](Control& question, int left, int top, const char* caption, bool visible) {
     return Decl{.at = {left, top, 615, 255},
                 .caption = caption,
                 .fore = colour::black,
                 .back = colour::answerBlue,
                 .align = Align::Right,
-                .visible = visible};
+                .visible = visible,
+                .answers = &question};
   };
-  const auto answer = [](Rect at, const char* caption) {
-    return Decl{
-        .at = at, .caption = caption, .fore = colour::black, .back = colour::answerBlue, .visible = false};
+  const auto answer = [](Control& question, Rect at, const char* caption) {
+    return Decl{.at = at,
+                .caption = caption,
+                .fore = colour::black,
+                .back = colour::answerBlue,
+                .visible = false,
+                .answers = &question};
   };
   const auto aspect = [](int top, const char* caption) {
     return Decl{.at = {360, top, 3855, 255}, .caption = caption};
@@ -152,21 +157,22 @@ Fqddesin::Fqddesin(App& application) : Form(application, kName, FormKind::Sessio
                  .font = questionFont,
                  .multiLine = true,
                  .enabled = false,
-                 .noBorder = true});
+                 .noBorder = true,
+                 .accessibleName = "Introduction"});
   Command2.declare(aspect(1920, "Manufacturing Capability"));
   Command3.declare(aspect(2160, "Appropriateness of Specifications"));
   Command4.declare(aspect(2400, "Cost Effectiveness"));
 
   Text2.declare(question({120, 2760, 4425, 750}, " 1- Have these requirements been addressed?", true));
-  Check2.declare(yesNo(525, 3120, "Yes", true));
-  Check1.declare(yesNo(3480, 3120, "No", true));
+  Check2.declare(yesNo(Text2, 525, 3120, "Yes", true));
+  Check1.declare(yesNo(Text2, 3480, 3120, "No", true));
 
   Text3.declare(question({120, 3600, 4410, 975},
                          " 2- What  method(s) have been used to assess/control  these requirements?", false));
-  qfd.declare(answer({240, 4200, 675, 240}, "QFD"));
-  tagu.declare(answer({1080, 4200, 990, 255}, "Taguchi"));
-  fmea.declare(answer({2280, 4200, 780, 255}, "FMEA"));
-  dfma.declare(answer({3240, 4200, 840, 240}, "DFMA"));
+  qfd.declare(answer(Text3, {240, 4200, 675, 240}, "QFD"));
+  tagu.declare(answer(Text3, {1080, 4200, 990, 255}, "Taguchi"));
+  fmea.declare(answer(Text3, {2280, 4200, 780, 255}, "FMEA"));
+  dfma.declare(answer(Text3, {3240, 4200, 840, 240}, "DFMA"));
   none.declare({.at = {3750, 4200, 615, 255},
                 .caption = "None",
                 .fore = colour::black,
@@ -176,21 +182,21 @@ Fqddesin::Fqddesin(App& application) : Form(application, kName, FormKind::Sessio
                 .visible = false});
 
   Text4.declare(question({120, 4680, 4380, 735}, " 3- Is any design change necessary?", false));
-  Check4.declare(yesNo(480, 5040, "Yes", false));
-  Check3.declare(yesNo(3480, 5040, "No", false));
+  Check4.declare(yesNo(Text4, 480, 5040, "Yes", false));
+  Check3.declare(yesNo(Text4, 3480, 5040, "No", false));
 
   Text5.declare(question({120, 5520, 4380, 735}, " 4- Have the design changes been authorised?", false));
-  Check6.declare(yesNo(480, 5880, "Yes", false));
-  Check5.declare(yesNo(3480, 5880, "No", false));
+  Check6.declare(yesNo(Text5, 480, 5880, "Yes", false));
+  Check5.declare(yesNo(Text5, 3480, 5880, "No", false));
 
   Text6.declare(question({4800, 120, 4695, 1005},
                          "5- Has any party been commissioned to implement the design changes", false));
-  Check8.declare(yesNo(5160, 720, "Yes", false));
-  Check7.declare(yesNo(7875, 720, "No", false));
+  Check8.declare(yesNo(Text6, 5160, 720, "Yes", false));
+  Check7.declare(yesNo(Text6, 7875, 720, "No", false));
 
   Text8.declare(question({4800, 1200, 4695, 1095}, " 6- What is the subject of the design change?", false));
-  Check9.declare(answer({5160, 1560, 3255, 255}, "Re-setting Materials' Specifications"));
-  Check10.declare(answer({5160, 1920, 2895, 255}, "Re-setting Other Specifications "));
+  Check9.declare(answer(Text8, {5160, 1560, 3255, 255}, "Re-setting Materials' Specifications"));
+  Check10.declare(answer(Text8, {5160, 1920, 2895, 255}, "Re-setting Other Specifications "));
 
   Text7.declare({.at = {4800, 2520, 4710, 3180},
                  .fore = colour::black,
@@ -199,7 +205,8 @@ Fqddesin::Fqddesin(App& application) : Form(application, kName, FormKind::Sessio
                  .multiLine = true,
                  .vScroll = true,
                  .discardsTyping = true,
-                 .noBorder = true});
+                 .noBorder = true,
+                 .accessibleName = "Recommendation"});
   Command1.declare({.at = {6480, 5760, 1665, 420}, .caption = "Continue", .font = timesNewRoman(12)});
 
   Command2.onClick = [this] { Command2_Click(); };

@@ -151,7 +151,8 @@ Fqdsr::Fqdsr(App& application) : Form(application, kName, FormKind::Session) {
                  .font = heading,
                  .multiLine = true,
                  .vScroll = true,
-                 .discardsTyping = true});
+                 .discardsTyping = true,
+                 .accessibleName = "Introduction"});
   Label12.declare({.at = {75, 2280, 4455, 2355},
                    .caption = "These are the main groups from which specifications can be defined. Select "
                               "individually to display a detailed list of specifications and requirements. "
@@ -174,8 +175,10 @@ Fqdsr::Fqdsr(App& application) : Form(application, kName, FormKind::Session) {
        .wordWrap = true,
        .enabled = false,
        .question = true});
-  yes.declare({.at = {3720, 5520, 735, 255}, .caption = "Yes", .back = colour::answerBlue});
-  no.declare({.at = {3720, 5880, 735, 255}, .caption = "No", .back = colour::answerBlue});
+  // The answers stand beside the question.
+  yes.declare(
+      {.at = {3720, 5520, 735, 255}, .caption = "Yes", .back = colour::answerBlue, .answers = &Text3});
+  no.declare({.at = {3720, 5880, 735, 255}, .caption = "No", .back = colour::answerBlue, .answers = &Text3});
   Command2.declare({.at = {5280, 6240, 1440, 390}, .caption = "Continue", .font = heading});
   Command1.declare({.at = {7320, 6240, 1215, 390}, .caption = "Resume", .font = heading, .visible = false});
 
@@ -187,8 +190,9 @@ Fqdsr::Fqdsr(App& application) : Form(application, kName, FormKind::Session) {
                 .font = heading,
                 .visible = false};
   };
-  const auto specification = [](Frame& group, Rect at) {
-    return Decl{.in = &group, .at = at, .multiLine = true, .vScroll = true};
+  // The user's specifications of a group, named as the group is.
+  const auto specification = [](Frame& group, Rect at, const char* name) {
+    return Decl{.in = &group, .at = at, .multiLine = true, .vScroll = true, .accessibleName = name};
   };
   // A box of a diagram: a bordered label that explains itself when clicked.
   const auto box = [](Frame& group, Rect at, const char* caption, Rgb back, std::optional<Font> font,
@@ -213,7 +217,7 @@ Fqdsr::Fqdsr(App& application) : Form(application, kName, FormKind::Session) {
   };
 
   perfrm.declare(frame("Performance Requirements"));
-  performtxt.declare(specification(perfrm, {75, 2625, 4650, 3315}));
+  performtxt.declare(specification(perfrm, {75, 2625, 4650, 3315}, "Performance Requirements"));
   Label2.declare(headingBox(perfrm, {1350, 420, 2340, 330}, "Tolerance/ Accuracy"));
   Label1.declare(itemBox(perfrm, {150, 945, 975, 255}, "Dimension"));
   Label9.declare(itemBox(perfrm, {1950, 945, 1095, 255}, "Appearance"));
@@ -233,7 +237,7 @@ Fqdsr::Fqdsr(App& application) : Form(application, kName, FormKind::Session) {
   Line8.declare(line(perfrm, {3450, 2220, 3900, 2370}));
 
   manufrm.declare(frame("Manufacturing Conditions"));
-  mancondtxt.declare(specification(manufrm, {75, 3000, 4680, 2940}));
+  mancondtxt.declare(specification(manufrm, {75, 3000, 4680, 2940}, "Manufacturing Conditions"));
   Label5.declare(headingBox(manufrm, {975, 375, 3120, 330}, "Process, Facilities, Equipment"));
   Label13.declare(itemBox(manufrm, {525, 750, 855, 255}, "Prefitting", Align::Left));
   Label14.declare(itemBox(manufrm, {525, 1050, 2775, 255}, "Adherends, Surface Preparation"));
@@ -255,7 +259,7 @@ Fqdsr::Fqdsr(App& application) : Form(application, kName, FormKind::Session) {
     return box(safefrm, at, caption, colour::headingPink, std::nullopt);
   };
   safefrm.declare(frame("Safety Requirements"));
-  safetytxt.declare(specification(safefrm, {120, 1440, 4650, 4440}));
+  safetytxt.declare(specification(safefrm, {120, 1440, 4650, 4440}, "Safety Requirements"));
   Label20.declare(safetyBox({150, 450, 1065, 540}, "Working Atmosphere"));
   Label23.declare(safetyBox({1350, 450, 1065, 540}, "Biological Influences"));
   Label22.declare(safetyBox({2550, 450, 990, 540}, "Chemical Influences"));

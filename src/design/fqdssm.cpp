@@ -159,19 +159,21 @@ Fqdssm::Fqdssm(App& application) : Form(application, kName, FormKind::Session) {
 
   const Font heading = timesNewRoman(12);
   // The introduction and the Information File: read, scrolled and selected, never typed over.
-  const auto reading = [](Rect at) {
+  const auto reading = [](Rect at, const char* name = "") {
     return Decl{.at = at,
                 .back = colour::paleGrey,
                 .font = timesNewRoman(10.5),
                 .multiLine = true,
                 .vScroll = true,
-                .discardsTyping = true};
+                .discardsTyping = true,
+                .accessibleName = name};
   };
-  const auto material = [](Rect at) {
-    return Decl{.at = at, .back = colour::white, .multiLine = true, .vScroll = true};
+  // The user's materials of one kind, named as the button above it is.
+  const auto material = [](Rect at, const char* name) {
+    return Decl{.at = at, .back = colour::white, .multiLine = true, .vScroll = true, .accessibleName = name};
   };
 
-  Text1.declare(reading({120, 120, 4575, 4095}));
+  Text1.declare(reading({120, 120, 4575, 4095}, "Introduction"));
   Label7.declare({.at = {1320, 4200, 1815, 255},
                   .caption = "Information File",
                   .back = colour::grey,
@@ -179,11 +181,11 @@ Fqdssm::Fqdssm(App& application) : Form(application, kName, FormKind::Session) {
                   .align = Align::Center});
   Text9.declare(reading({120, 4560, 4575, 2415}));
   Adherends.declare({.at = {4800, 120, 1335, 255}, .caption = "Adherends"});
-  Text2.declare(material({4800, 480, 4545, 1695}));
+  Text2.declare(material({4800, 480, 4545, 1695}, "Adherends"));
   ConMat.declare({.at = {4800, 2280, 2295, 255}, .caption = "Consumable Materials"});
-  Text3.declare(material({4800, 2640, 4545, 1695}));
+  Text3.declare(material({4800, 2640, 4545, 1695}, "Consumable Materials"));
   Adhesives.declare({.at = {4800, 4440, 1455, 255}, .caption = "Adhesives"});
-  Text4.declare(material({4800, 4800, 4545, 1695}));
+  Text4.declare(material({4800, 4800, 4545, 1695}, "Adhesives"));
   Command2.declare({.at = {4980, 6585, 1845, 420}, .caption = "Continue", .font = heading});
   Command1.declare({.at = {7380, 6585, 1590, 390}, .caption = "Resume", .font = heading, .visible = false});
 

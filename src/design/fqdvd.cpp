@@ -92,19 +92,22 @@ Fqdvd::Fqdvd(App& application) : Form(application, kName, FormKind::Session) {
                 .enabled = false,
                 .question = true};
   };
-  // "Yes" / "No": the box to the right of the caption.
-  const auto yesNo = [](int left, int top, const char* caption, bool visible) {
+  // "Yes" / "No" of a question: the box to the right of the caption.
+  const auto yesNo = [](Control& question, int left, int top, const char* caption, bool visible) {
     return Decl{.at = {left, top, 615, 255},
                 .caption = caption,
                 .back = colour::answerBlue,
                 .align = Align::Right,
-                .visible = visible};
+                .visible = visible,
+                .answers = &question};
   };
-  const auto answer = [](Rect at, const char* caption, bool visible = true) {
-    return Decl{.at = at, .caption = caption, .back = colour::answerBlue, .visible = visible};
+  const auto answer = [](Control& question, Rect at, const char* caption, bool visible = true) {
+    return Decl{
+        .at = at, .caption = caption, .back = colour::answerBlue, .visible = visible, .answers = &question};
   };
+  // The boxes of question 2, one for each sub-section of the introduction.
   const auto subSection = [&](int left, const char* caption) {
-    return answer({left, 5640, 375, 255}, caption);
+    return answer(Text3, {left, 5640, 375, 255}, caption);
   };
 
   Text1.declare({.at = {120, 75, 4935, 3540},
@@ -112,17 +115,19 @@ Fqdvd::Fqdvd(App& application) : Form(application, kName, FormKind::Session) {
                  .font = questionFont,
                  .multiLine = true,
                  .vScroll = true,
-                 .discardsTyping = true});
+                 .discardsTyping = true,
+                 .accessibleName = "Introduction"});
   Text5.declare({.at = {120, 3675, 4935, 420},
                  .back = colour::paleGrey,
                  .font = questionFont,
                  .multiLine = true,
-                 .enabled = false});
+                 .enabled = false,
+                 .accessibleName = "Assessment and verification"});
 
   Text2.declare(
       question({120, 4125, 4935, 690}, " 1- Is a complete list of the design output available?", true));
-  Check2.declare(yesNo(720, 4440, "Yes", true));
-  Check1.declare(yesNo(3840, 4440, "No", true));
+  Check2.declare(yesNo(Text2, 720, 4440, "Yes", true));
+  Check1.declare(yesNo(Text2, 3840, 4440, "No", true));
 
   Text3.declare(question({120, 4950, 4935, 1065},
                          " 2- What is innovative about this design? ( Use the mentioned sub-section in the "
@@ -137,29 +142,29 @@ Fqdvd::Fqdvd(App& application) : Form(application, kName, FormKind::Session) {
   Command2.declare({.at = {3720, 5520, 1215, 375}, .caption = "Reset"});
 
   Text4.declare(question({5175, 75, 4920, 1140}, " 3- What method is used to verify the design?", true));
-  Check14.declare(answer({5280, 480, 1815, 255}, "Qualification Test"));
-  Check15.declare(answer({7440, 480, 2220, 255}, "Alternative Calculation"));
-  Check17.declare(answer({5280, 840, 1815, 255}, "Design Review"));
-  Check16.declare(answer({7440, 840, 2220, 255}, "Comparison Method"));
+  Check14.declare(answer(Text4, {5280, 480, 1815, 255}, "Qualification Test"));
+  Check15.declare(answer(Text4, {7440, 480, 2220, 255}, "Alternative Calculation"));
+  Check17.declare(answer(Text4, {5280, 840, 1815, 255}, "Design Review"));
+  Check16.declare(answer(Text4, {7440, 840, 2220, 255}, "Comparison Method"));
 
   Text8.declare(
       question({5175, 1500, 4920, 975},
                " 4- Has any design change been submitted when        the verification of the design has "
                "been finalised?",
                true));
-  Check11.declare(yesNo(5400, 2040, "Yes", true));
-  Check10.declare(yesNo(8520, 2040, "No", true));
+  Check11.declare(yesNo(Text8, 5400, 2040, "Yes", true));
+  Check10.declare(yesNo(Text8, 8520, 2040, "No", true));
 
   Text9.declare(question({5160, 2640, 4935, 990},
                          " 5- Has it been decided that how the design change     is to be implemented?",
                          false));
-  Check13.declare(yesNo(5400, 3240, "Yes", false));
-  Check12.declare(yesNo(8550, 3240, "No", false));
+  Check13.declare(yesNo(Text9, 5400, 3240, "Yes", false));
+  Check12.declare(yesNo(Text9, 8550, 3240, "No", false));
 
   Text6.declare(
       question({5160, 3750, 4935, 1095}, " 6- What the design changes are concerned about?", false));
-  Check18.declare(answer({5400, 4080, 3255, 255}, "Re-setting Materials' Specifications", false));
-  Check19.declare(answer({5400, 4440, 2895, 255}, "Resetting Other Specifications", false));
+  Check18.declare(answer(Text6, {5400, 4080, 3255, 255}, "Re-setting Materials' Specifications", false));
+  Check19.declare(answer(Text6, {5400, 4440, 2895, 255}, "Resetting Other Specifications", false));
 
   Command1.declare({.at = {6720, 5160, 1845, 405}, .caption = "Continue", .font = timesNewRoman(12.75)});
 

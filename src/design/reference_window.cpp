@@ -9,7 +9,7 @@ ReferenceWindow::ReferenceWindow(App& application, const char* name, const std::
   Command1.onClick = [this] { Command1_Click(); };
 }
 
-Decl ReferenceWindow::textRow(Rect at) {
+Decl ReferenceWindow::textRow(Rect at) const {
   return {.at = at,
           .fore = colour::black,
           .back = colour::paleGrey,
@@ -17,7 +17,8 @@ Decl ReferenceWindow::textRow(Rect at) {
           .multiLine = true,
           .vScroll = true,
           .discardsTyping = true,
-          .tab = 0};
+          .tab = 0,
+          .accessibleName = look().caption};
 }
 
 Decl ReferenceWindow::closeRow(Rect at) { return {.at = at, .caption = "Close", .isCancel = true, .tab = 1}; }

@@ -21,8 +21,9 @@ class ReferenceWindow : public forms::Form {
   // text: the window's long text, which lives as long as the program.
   ReferenceWindow(forms::App& app, const char* name, const std::string& text);
 
-  // The rows every reference window gives its two controls.
-  static forms::Decl textRow(forms::Rect at);
+  // The rows every reference window gives its two controls. The text is the whole
+  // window's, and is named by its caption: declare the window first.
+  forms::Decl textRow(forms::Rect at) const;
   static forms::Decl closeRow(forms::Rect at);
 
  private:

@@ -48,6 +48,12 @@ struct Decl {
   bool typesTab = false;  // multi-line text box: Tab types a tab instead of moving the focus
   bool noBorder = false;  // text box drawn without its border
   bool question = false;  // text box that holds a question: its text is what it asks
+  // An answer (a "Yes" or "No" box, an option of a question): the question box it
+  // answers, which it lies over or beside.
+  Control* answers = nullptr;
+  // What assistive technology calls a control that no caption or label before it names
+  // (an introduction, a display box); empty = named by its caption or that label.
+  std::string accessibleName;
 };
 
 class Control {

@@ -36,6 +36,9 @@ struct FormDecl {
   // Enter presses the default button even while another command button has the focus
   // (elsewhere Enter presses the focused command button).
   bool enterAlwaysPressesDefault = false;
+  // What assistive technology calls the window, where its caption says nothing (an
+  // empty caption); the caption the title bar shows stays as it is.
+  std::string accessibleName;
 };
 
 class Form {

@@ -180,8 +180,13 @@ constexpr const char* kGoToBonding =
     "\"Bonding\".";
 
 // An option button of question 2: the button to the left of its caption.
-Decl optionRow(Rect at, const char* caption, int tab) {
-  return {.at = at, .caption = caption, .back = colour::answerBlue, .visible = false, .tab = tab};
+Decl optionRow(Control& question, Rect at, const char* caption, int tab) {
+  return {.at = at,
+          .caption = caption,
+          .back = colour::answerBlue,
+          .visible = false,
+          .tab = tab,
+          .answers = &question};
 }
 
 }  // namespace
@@ -198,7 +203,8 @@ Fqpass::Fqpass(App& application) : Form(application, kName, FormKind::Session) {
                  .font = text,
                  .multiLine = true,
                  .enabled = false,
-                 .tab = 0});
+                 .tab = 0,
+                 .accessibleName = "Introduction"});
   Label1.declare({.at = {120, 5040, 2775, 285},
                   .caption = " I- Application Methods",
                   .back = colour::headingPink,
@@ -209,18 +215,18 @@ Fqpass::Fqpass(App& application) : Form(application, kName, FormKind::Session) {
                               text, 2, true);
   first.noBorder = true;
   Text2.declare(first);
-  Check2.declare(rows::answer({525, 5760, 615, 255}, "Yes", 4, true));
-  Decl no = rows::answer({3525, 5760, 615, 255}, "No", 3, true);
+  Check2.declare(rows::answer(Text2, {525, 5760, 615, 255}, "Yes", 4, true));
+  Decl no = rows::answer(Text2, {3525, 5760, 615, 255}, "No", 3, true);
   no.fore = colour::black;
   Check1.declare(no);
   Text7.declare(rows::question(
       {120, 6240, 4815, 1335},
       "2- What are the production rate and level of mechanisation?(click on \"i\" for further details) ",
       text, 14, false));
-  optlolo.declare(optionRow({255, 6840, 1095, 255}, "Low/Low", 15));
-  opthilo.declare(optionRow({2880, 6840, 1215, 255}, "High/Low", 17));
-  optlohi.declare(optionRow({255, 7200, 1095, 255}, "Low/High", 16));
-  opthihi.declare(optionRow({2880, 7200, 1215, 255}, "High/High", 18));
+  optlolo.declare(optionRow(Text7, {255, 6840, 1095, 255}, "Low/Low", 15));
+  opthilo.declare(optionRow(Text7, {2880, 6840, 1215, 255}, "High/Low", 17));
+  optlohi.declare(optionRow(Text7, {255, 7200, 1095, 255}, "Low/High", 16));
+  opthihi.declare(optionRow(Text7, {2880, 7200, 1215, 255}, "High/High", 18));
   Font italic = timesNewRoman(24);
   italic.italic = true;
   info.declare({.at = {1980, 7020, 495, 495}, .caption = "i", .font = italic, .visible = false, .tab = 19});
@@ -232,15 +238,23 @@ Fqpass::Fqpass(App& application) : Form(application, kName, FormKind::Session) {
   Text3.declare(rows::introduction({5040, 240, 4695, 1695}, text, 6));
   Text5.declare(rows::question({5040, 2040, 4695, 975},
                                "3- Has any quality control  been applied to this system?", text, 7, false));
-  Check5.declare(rows::answer({5550, 2640, 615, 255}, "Yes", 8, false));
-  Check6.declare(rows::answer({8175, 2640, 615, 255}, "No", 9, false));
+  Check5.declare(rows::answer(Text5, {5550, 2640, 615, 255}, "Yes", 8, false));
+  Check6.declare(rows::answer(Text5, {8175, 2640, 615, 255}, "No", 9, false));
   Text6.declare(rows::question({5040, 3120, 4695, 975},
                                "4- Does  the  applied  quality  control  provide a  satisfactory result?",
                                text, 10, false));
-  Check7.declare(rows::answer({5550, 3735, 615, 255}, "Yes", 11, false));
-  Check8.declare(rows::answer({8160, 3735, 615, 255}, "No", 12, false));
-  dispctl.declare({.at = {5040, 4320, 4695, 1215}, .multiLine = true, .vScroll = true, .tab = 20});
-  disprcd.declare({.at = {5040, 5760, 4695, 1215}, .multiLine = true, .vScroll = true, .tab = 21});
+  Check7.declare(rows::answer(Text6, {5550, 3735, 615, 255}, "Yes", 11, false));
+  Check8.declare(rows::answer(Text6, {8160, 3735, 615, 255}, "No", 12, false));
+  dispctl.declare({.at = {5040, 4320, 4695, 1215},
+                   .multiLine = true,
+                   .vScroll = true,
+                   .tab = 20,
+                   .accessibleName = rows::kControlText});
+  disprcd.declare({.at = {5040, 5760, 4695, 1215},
+                   .multiLine = true,
+                   .vScroll = true,
+                   .tab = 21,
+                   .accessibleName = rows::kRecordText});
   Command1.declare(
       {.at = {6525, 7080, 1335, 375}, .caption = "Next Page", .font = timesNewRoman(12), .tab = 13});
 

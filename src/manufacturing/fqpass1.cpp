@@ -185,8 +185,13 @@ constexpr const char* kAnswerAll =
     "Answer all the required questions and follow the instructions as they are displayed on the screen.";
 
 // An option button of question 2: the button to the left of its caption.
-Decl optionRow(Rect at, const char* caption, int tab) {
-  return {.at = at, .caption = caption, .back = colour::answerBlue, .visible = false, .tab = tab};
+Decl optionRow(Control& question, Rect at, const char* caption, int tab) {
+  return {.at = at,
+          .caption = caption,
+          .back = colour::answerBlue,
+          .visible = false,
+          .tab = tab,
+          .answers = &question};
 }
 
 // A label over one of the two information boxes.
@@ -211,40 +216,48 @@ Fqpass1::Fqpass1(App& application) : Form(application, kName, FormKind::Session)
                   .tab = 9});
   Text2.declare(
       rows::question({120, 480, 4140, 735}, " 1- Have the requirements been defined?", text, 0, true));
-  Check2.declare(rows::answer({360, 840, 615, 255}, "Yes", 2, true));
-  Check1.declare(rows::answer({2880, 840, 615, 255}, "No", 1, true));
+  Check2.declare(rows::answer(Text2, {360, 840, 615, 255}, "Yes", 2, true));
+  Check1.declare(rows::answer(Text2, {2880, 840, 615, 255}, "No", 1, true));
   Text4.declare(rows::question({120, 1320, 4140, 1335},
                                " 2- What are the production rate / level of mechanisation?", text, 5, false));
-  optlolo.declare(optionRow({360, 1920, 1095, 255}, "Low/Low", 16));
-  opthihi.declare(optionRow({2280, 1920, 1215, 255}, "High/High", 17));
-  optlohi.declare(optionRow({375, 2280, 1095, 255}, "Low/High", 18));
-  opthilo.declare(optionRow({2280, 2280, 1215, 255}, "High/Low", 19));
+  optlolo.declare(optionRow(Text4, {360, 1920, 1095, 255}, "Low/Low", 16));
+  opthihi.declare(optionRow(Text4, {2280, 1920, 1215, 255}, "High/High", 17));
+  optlohi.declare(optionRow(Text4, {375, 2280, 1095, 255}, "Low/High", 18));
+  opthilo.declare(optionRow(Text4, {2280, 2280, 1215, 255}, "High/Low", 19));
   Font italic = timesNewRoman(24);
   italic.italic = true;
   info.declare({.at = {1575, 2040, 615, 540}, .caption = "i", .font = italic, .visible = false, .tab = 26});
   Text5.declare(rows::question({120, 2760, 4140, 975},
                                " 3- Has any quality control been applied to this process?", text, 6, false));
-  Check5.declare(rows::answer({375, 3360, 615, 255}, "Yes", 7, false));
-  Check6.declare(rows::answer({2880, 3360, 615, 255}, "No", 8, false));
+  Check5.declare(rows::answer(Text5, {375, 3360, 615, 255}, "Yes", 7, false));
+  Check6.declare(rows::answer(Text5, {2880, 3360, 615, 255}, "No", 8, false));
   Text1.declare(rows::question({120, 3780, 4140, 930},
                                " 4- Does the applied quality control system provide a satisfactory result?",
                                text, 10, false));
-  Check7.declare(rows::answer({375, 4395, 615, 255}, "Yes", 11, false));
-  Check8.declare(rows::answer({2880, 4395, 615, 255}, "No", 12, false));
+  Check7.declare(rows::answer(Text1, {375, 4395, 615, 255}, "Yes", 11, false));
+  Check8.declare(rows::answer(Text1, {2880, 4395, 615, 255}, "No", 12, false));
   Text6.declare(
       rows::question({120, 4800, 4140, 735}, " 5- Has any corrective action been taken?", text, 13, false));
-  Check10.declare(rows::answer({375, 5160, 615, 255}, "Yes", 15, false));
-  Check9.declare(rows::answer({2880, 5160, 615, 255}, "No", 14, false));
+  Check10.declare(rows::answer(Text6, {375, 5160, 615, 255}, "Yes", 15, false));
+  Check9.declare(rows::answer(Text6, {2880, 5160, 615, 255}, "No", 14, false));
   Text8.declare(
       rows::question({120, 5640, 4140, 735}, " 6- Does  the  applied  action  work ?", text, 27, false));
-  Check4.declare(rows::answer({360, 6000, 615, 255}, "Yes", 29, false));
-  Check3.declare(rows::answer({2880, 6000, 615, 255}, "No", 28, false));
+  Check4.declare(rows::answer(Text8, {360, 6000, 615, 255}, "Yes", 29, false));
+  Check3.declare(rows::answer(Text8, {2880, 6000, 615, 255}, "No", 28, false));
   Label1.declare(headingRow({5640, 0, 1815, 375}, "Information Box", 4));
   Text3.declare(rows::introduction({4440, 240, 5670, 1725}, text, 3, false));
   Label3.declare(headingRow({5025, 1950, 3375, 375}, "Corrective Action Requirements", 20));
   Text7.declare(rows::introduction({4470, 2280, 5670, 1665}, text, 21));
-  bondctl.declare({.at = {4440, 4080, 5700, 855}, .multiLine = true, .vScroll = true, .tab = 25});
-  bondrcd.declare({.at = {4440, 5040, 5655, 855}, .multiLine = true, .vScroll = true, .tab = 24});
+  bondctl.declare({.at = {4440, 4080, 5700, 855},
+                   .multiLine = true,
+                   .vScroll = true,
+                   .tab = 25,
+                   .accessibleName = rows::kControlText});
+  bondrcd.declare({.at = {4440, 5040, 5655, 855},
+                   .multiLine = true,
+                   .vScroll = true,
+                   .tab = 24,
+                   .accessibleName = rows::kRecordText});
   Command2.declare(
       {.at = {6240, 6240, 1590, 375}, .caption = "Previous Page", .font = timesNewRoman(12), .tab = 23});
   Command1.declare(

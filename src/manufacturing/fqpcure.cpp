@@ -99,27 +99,27 @@ Fqpcure::Fqpcure(App& application) : Form(application, kName, FormKind::Session)
     row.fore = kDarkGrey;
     return row;
   };
-  Text1.declare(rows::introduction({120, 120, 4215, 2895}, questionFont, -1));
+  Text1.declare(rows::introduction("Introduction", {120, 120, 4215, 2895}, questionFont, -1));
   Text2.declare(rows::question({120, 3120, 4215, 975}, "1- Have all the requirements been correctly defined?",
                                questionFont, -1, true));
-  Check2.declare(darkGrey(rows::answer({840, 3720, 615, 255}, "Yes", -1, true)));
-  Check1.declare(darkGrey(rows::answer({2640, 3720, 615, 255}, "No", -1, true)));
+  Check2.declare(darkGrey(rows::answer(Text2, {840, 3720, 615, 255}, "Yes", -1, true)));
+  Check1.declare(darkGrey(rows::answer(Text2, {2640, 3720, 615, 255}, "No", -1, true)));
   Text3.declare(rows::question({120, 4200, 4215, 975},
                                "2- Has any quality control been applied to this process?", questionFont, -1,
                                false));
-  Check4.declare(rows::answer({840, 4800, 615, 255}, "Yes", -1, false));
-  Check3.declare(rows::answer({2640, 4800, 615, 255}, "No", -1, false));
+  Check4.declare(rows::answer(Text3, {840, 4800, 615, 255}, "Yes", -1, false));
+  Check3.declare(rows::answer(Text3, {2640, 4800, 615, 255}, "No", -1, false));
   Text4.declare(rows::question({120, 5280, 4215, 855}, "3- Have any parameters been recorded? ", questionFont,
                                -1, false));
-  Check6.declare(rows::answer({840, 5760, 615, 255}, "Yes", -1, false));
-  Check5.declare(rows::answer({2640, 5760, 615, 255}, "No", -1, false));
+  Check6.declare(rows::answer(Text4, {840, 5760, 615, 255}, "Yes", -1, false));
+  Check5.declare(rows::answer(Text4, {2640, 5760, 615, 255}, "No", -1, false));
   Text5.declare(darkGrey(rows::question({4440, 120, 4335, 975},
                                         " 4- Does the applied quality control provide a satisfactory result?",
                                         questionFont, -1, false)));
-  Check8.declare(rows::answer({5160, 720, 615, 255}, "Yes", -1, false));
-  Check7.declare(rows::answer({7200, 720, 615, 255}, "No", -1, false));
-  ctltxt.declare({.at = {4440, 1200, 4455, 2295}, .multiLine = true});
-  rcdtxt.declare({.at = {4440, 3600, 4455, 1935}, .multiLine = true});
+  Check8.declare(rows::answer(Text5, {5160, 720, 615, 255}, "Yes", -1, false));
+  Check7.declare(rows::answer(Text5, {7200, 720, 615, 255}, "No", -1, false));
+  ctltxt.declare({.at = {4440, 1200, 4455, 2295}, .multiLine = true, .accessibleName = rows::kControlText});
+  rcdtxt.declare({.at = {4440, 3600, 4455, 1935}, .multiLine = true, .accessibleName = rows::kRecordText});
   Command1.declare(
       {.at = {5760, 5640, 1830, 450}, .caption = "Continue", .font = timesNewRoman(12), .isCancel = true});
 

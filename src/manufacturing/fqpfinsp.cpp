@@ -112,15 +112,16 @@ Fqpfinsp::Fqpfinsp(App& application) : Form(application, kName, FormKind::Sessio
                 .font = frameFont,
                 .visible = false};
   };
-  const auto option = [](Frame& in, Rect at, const char* caption) {
-    return Decl{.in = &in, .at = at, .caption = caption, .back = colour::answerBlue};
+  // An option of question 2, in the frame of its group.
+  const auto option = [this](Frame& in, Rect at, const char* caption) {
+    return Decl{.in = &in, .at = at, .caption = caption, .back = colour::answerBlue, .answers = &Text3};
   };
 
-  Text1.declare(rows::introduction({120, 120, 4455, 2895}, questionFont, -1));
+  Text1.declare(rows::introduction("Introduction", {120, 120, 4455, 2895}, questionFont, -1));
   Text2.declare(rows::question({120, 3120, 4455, 975}, " 1- Have the inspection requirements been defined?",
                                questionFont, -1, true));
-  Check2.declare(rows::answer({480, 3720, 615, 255}, "Yes", -1, true));
-  Check1.declare(rows::answer({3240, 3720, 615, 255}, "No", -1, true));
+  Check2.declare(rows::answer(Text2, {480, 3720, 615, 255}, "Yes", -1, true));
+  Check1.declare(rows::answer(Text2, {3240, 3720, 615, 255}, "No", -1, true));
   Text3.declare(
       rows::question({120, 4200, 4455, 2175},
                      " 2- Which one of the following definitions fits best with your inspection method?",
@@ -137,15 +138,22 @@ Fqpfinsp::Fqpfinsp(App& application) : Form(application, kName, FormKind::Sessio
   Text5.declare(rows::question({4680, 3120, 4215, 975},
                                " 3- Has  any  quality  control  been  applied  to  this process?",
                                questionFont, -1, false));
-  Check3.declare(rows::answer({5160, 3720, 615, 255}, "Yes", -1, false));
-  Check5.declare(rows::answer({7800, 3720, 495, 255}, "No", -1, false));
+  Check3.declare(rows::answer(Text5, {5160, 3720, 615, 255}, "Yes", -1, false));
+  Check5.declare(rows::answer(Text5, {7800, 3720, 495, 255}, "No", -1, false));
   Text4.declare(rows::question({4680, 4200, 4215, 975},
                                " 4- Does the applied inspection method provide a satisfactory result?",
                                questionFont, -1, false));
-  Check6.declare(rows::answer({5160, 4800, 615, 255}, "Yes", -1, false));
-  Check4.declare(rows::answer({7920, 4800, 495, 255}, "No", -1, false));
-  finctl.declare({.at = {4680, 120, 4215, 1335}, .back = colour::white, .multiLine = true, .vScroll = true});
-  finrcd.declare({.at = {4680, 1680, 4215, 1335}, .multiLine = true, .vScroll = true});
+  Check6.declare(rows::answer(Text4, {5160, 4800, 615, 255}, "Yes", -1, false));
+  Check4.declare(rows::answer(Text4, {7920, 4800, 495, 255}, "No", -1, false));
+  finctl.declare({.at = {4680, 120, 4215, 1335},
+                  .back = colour::white,
+                  .multiLine = true,
+                  .vScroll = true,
+                  .accessibleName = rows::kControlText});
+  finrcd.declare({.at = {4680, 1680, 4215, 1335},
+                  .multiLine = true,
+                  .vScroll = true,
+                  .accessibleName = rows::kRecordText});
   Command1.declare({.at = {5895, 5400, 1770, 495}, .caption = "Continue", .font = timesNewRoman(12)});
 
   Check1.onClick = [this] { Check1_Click(); };

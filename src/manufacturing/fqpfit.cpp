@@ -66,24 +66,26 @@ Fqpfit::Fqpfit(App& application) : Form(application, kName, FormKind::Session) {
       {.caption = "Prefitting", .at = {0, 0, 9165, 5760}, .back = colour::grey, .font = timesNewRoman(9.75)});
 
   const Font questionFont = timesNewRoman(10.5);
-  Text1.declare(rows::introduction({120, 120, 4215, 3615}, questionFont, 0));
+  Text1.declare(rows::introduction("Introduction", {120, 120, 4215, 3615}, questionFont, 0));
   Text2.declare(rows::question({120, 3840, 4215, 735}, " 1- Have all the requirements been defined?",
                                questionFont, 1, true));
-  Check1.declare(rows::answer({360, 4200, 615, 255}, "Yes", 2, true));
-  Check2.declare(rows::answer({3240, 4200, 615, 255}, "No", 3, true));
+  Check1.declare(rows::answer(Text2, {360, 4200, 615, 255}, "Yes", 2, true));
+  Check2.declare(rows::answer(Text2, {3240, 4200, 615, 255}, "No", 3, true));
   Text3.declare(rows::question({120, 4680, 4215, 975},
                                " 2- Has any quality control been applied to this process?", questionFont, 4,
                                false));
-  Check3.declare(rows::answer({360, 5280, 615, 255}, "Yes", 5, false));
-  Check4.declare(rows::answer({3240, 5280, 615, 255}, "No", 6, false));
+  Check3.declare(rows::answer(Text3, {360, 5280, 615, 255}, "Yes", 5, false));
+  Check4.declare(rows::answer(Text3, {3240, 5280, 615, 255}, "No", 6, false));
   Text4.declare(rows::question(
       {4680, 120, 4335, 975},
       " 3- Has a satisfactory result, after application of this quality control,  been achieved?",
       questionFont, 7, false));
-  Check5.declare(rows::answer({4920, 720, 615, 255}, "Yes", 8, false));
-  Check6.declare(rows::answer({7950, 720, 615, 255}, "No", 9, false));
-  pfitctl.declare({.at = {4680, 1320, 4335, 1455}, .multiLine = true, .tab = 10});
-  pfitrcd.declare({.at = {4680, 3000, 4335, 1455}, .multiLine = true, .tab = 11});
+  Check5.declare(rows::answer(Text4, {4920, 720, 615, 255}, "Yes", 8, false));
+  Check6.declare(rows::answer(Text4, {7950, 720, 615, 255}, "No", 9, false));
+  pfitctl.declare(
+      {.at = {4680, 1320, 4335, 1455}, .multiLine = true, .tab = 10, .accessibleName = rows::kControlText});
+  pfitrcd.declare(
+      {.at = {4680, 3000, 4335, 1455}, .multiLine = true, .tab = 11, .accessibleName = rows::kRecordText});
   Command1.declare(
       {.at = {5850, 5250, 2040, 405}, .caption = "Continue", .font = timesNewRoman(12.75), .tab = 12});
 

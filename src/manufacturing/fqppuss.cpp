@@ -114,54 +114,57 @@ Fqppuss::Fqppuss(App& application) : Form(application, kName, FormKind::Session)
     return row;
   };
   // The control text box lies over the section's introduction, hidden until it is filled.
-  const auto controlText = [](Frame& frame, Rect at) {
+  const auto controlText = [](Frame& frame, Rect at, const char* name) {
     return Decl{.in = &frame,
                 .at = at,
                 .fore = colour::black,
                 .back = colour::white,
                 .multiLine = true,
                 .vScroll = true,
-                .visible = false};
+                .visible = false,
+                .accessibleName = name};
   };
   // Storage's introduction takes typing (nothing reads it); Service's discards it.
-  Decl storageIntroduction = in(Frame1, rows::introduction({120, 360, 4095, 2295}, questionFont, -1));
+  Decl storageIntroduction =
+      in(Frame1, rows::introduction("Storage introduction", {120, 360, 4095, 2295}, questionFont, -1));
   storageIntroduction.discardsTyping = false;
 
   Frame1.declare(
       {.at = {0, 0, 4335, 6135}, .caption = "Pre-use Storage", .back = colour::grey, .font = frameFont});
   Text1.declare(storageIntroduction);
-  strctl.declare(controlText(Frame1, {120, 360, 4095, 2295}));
+  strctl.declare(controlText(Frame1, {120, 360, 4095, 2295}, "Storage control method and instruction"));
   Text2.declare(in(Frame1, rows::question({120, 2760, 4095, 975},
                                           "1- Have all the requirements for this process been defined?",
                                           questionFont, -1, true)));
-  Check2.declare(in(Frame1, rows::answer({360, 3360, 615, 255}, "Yes", -1, true)));
-  Check1.declare(in(Frame1, rows::answer({3360, 3360, 615, 255}, "No", -1, true)));
+  Check2.declare(in(Frame1, rows::answer(Text2, {360, 3360, 615, 255}, "Yes", -1, true)));
+  Check1.declare(in(Frame1, rows::answer(Text2, {3360, 3360, 615, 255}, "No", -1, true)));
   Text3.declare(in(Frame1, rows::question({120, 3840, 4095, 975},
                                           "2- Has any quality control  been applied to this process?",
                                           questionFont, -1, false)));
-  Check4.declare(in(Frame1, rows::answer({360, 4440, 615, 255}, "Yes", -1, false)));
-  Check3.declare(in(Frame1, rows::answer({3360, 4440, 615, 255}, "No", -1, false)));
+  Check4.declare(in(Frame1, rows::answer(Text3, {360, 4440, 615, 255}, "Yes", -1, false)));
+  Check3.declare(in(Frame1, rows::answer(Text3, {3360, 4440, 615, 255}, "No", -1, false)));
   Text4.declare(in(Frame1, rows::question({120, 4920, 4095, 975},
                                           "3- Does the applied quality control method provide a satisfactory "
                                           "result?",
                                           questionFont, -1, false)));
-  Check6.declare(in(Frame1, rows::answer({360, 5520, 615, 255}, "Yes", -1, false)));
-  Check5.declare(in(Frame1, rows::answer({3360, 5520, 615, 255}, "No", -1, false)));
+  Check6.declare(in(Frame1, rows::answer(Text4, {360, 5520, 615, 255}, "Yes", -1, false)));
+  Check5.declare(in(Frame1, rows::answer(Text4, {3360, 5520, 615, 255}, "No", -1, false)));
 
   Frame2.declare(
       {.at = {4440, 0, 4455, 6135}, .caption = "Service", .back = colour::grey, .font = frameFont});
-  Text5.declare(in(Frame2, rows::introduction({120, 360, 4215, 2295}, questionFont, -1)));
-  servctl.declare(controlText(Frame2, {120, 360, 4215, 2295}));
+  Text5.declare(
+      in(Frame2, rows::introduction("Service introduction", {120, 360, 4215, 2295}, questionFont, -1)));
+  servctl.declare(controlText(Frame2, {120, 360, 4215, 2295}, "Service control method and instruction"));
   Text6.declare(in(Frame2, rows::question({120, 2760, 4215, 975},
                                           "1- Have all the requirements for this process been defined?",
                                           questionFont, -1, true)));
-  Check8.declare(in(Frame2, rows::answer({360, 3360, 615, 255}, "Yes", -1, true)));
-  Check7.declare(in(Frame2, rows::answer({3480, 3360, 615, 255}, "No", -1, true)));
+  Check8.declare(in(Frame2, rows::answer(Text6, {360, 3360, 615, 255}, "Yes", -1, true)));
+  Check7.declare(in(Frame2, rows::answer(Text6, {3480, 3360, 615, 255}, "No", -1, true)));
   Text7.declare(in(Frame2, rows::question({120, 3840, 4215, 975},
                                           "2- Has any quality control  been applied to this process?",
                                           questionFont, -1, false)));
-  Check10.declare(in(Frame2, rows::answer({360, 4440, 615, 255}, "Yes", -1, false)));
-  Check9.declare(in(Frame2, rows::answer({3480, 4440, 615, 255}, "No", -1, false)));
+  Check10.declare(in(Frame2, rows::answer(Text7, {360, 4440, 615, 255}, "Yes", -1, false)));
+  Check9.declare(in(Frame2, rows::answer(Text7, {3480, 4440, 615, 255}, "No", -1, false)));
   Command1.declare({.in = &Frame2, .at = {1425, 5175, 1695, 495}, .caption = "Continue", .font = frameFont});
 
   Check1.onClick = [this] { Check1_Click(); };

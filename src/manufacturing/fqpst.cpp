@@ -268,10 +268,16 @@ Fqpst::Fqpst(App& application) : Form(application, kName, FormKind::Session) {
            .font = timesNewRoman(9)});
 
   const Font questionFont = timesNewRoman(10.5);
-  const auto option = [](Rect at, const char* caption, int tab) {
-    return Decl{.at = at, .caption = caption, .back = colour::answerBlue, .align = Align::Right, .tab = tab};
+  // An option of question 1.
+  const auto option = [this](Rect at, const char* caption, int tab) {
+    return Decl{.at = at,
+                .caption = caption,
+                .back = colour::answerBlue,
+                .align = Align::Right,
+                .tab = tab,
+                .answers = &Text2};
   };
-  Text1.declare(rows::introduction({75, 120, 5295, 1815}, timesNewRoman(9), 0));
+  Text1.declare(rows::introduction("Introduction", {75, 120, 5295, 1815}, timesNewRoman(9), 0));
   Text2.declare(rows::question(
       {75, 2040, 5295, 2055},
       " 1- Which one of the following  methods is used as the main step to modify the bonding surfaces? (If "
@@ -289,26 +295,29 @@ Fqpst::Fqpst(App& application) : Form(application, kName, FormKind::Session) {
   Text3.declare(rows::question({75, 4320, 5340, 705},
                                " 2-Have the requirements for this method been defined?", questionFont, 2,
                                true));
-  Check2.declare(rows::answer({300, 4680, 615, 255}, "Yes", 4, true));
-  Check1.declare(rows::answer({3675, 4680, 495, 255}, "No", 3, true));
+  Check2.declare(rows::answer(Text3, {300, 4680, 615, 255}, "Yes", 4, true));
+  Check1.declare(rows::answer(Text3, {3675, 4680, 495, 255}, "No", 3, true));
   Text4.declare(rows::question({75, 5280, 5340, 750},
                                " 3- Has any validation or control method been defined?", questionFont, 5,
                                false));
-  Check4.declare(rows::answer({300, 5640, 615, 255}, "Yes", 7, false));
-  Check3.declare(rows::answer({3675, 5640, 495, 255}, "No", 6, false));
-  Text5.declare(rows::introduction({5520, 120, 5295, 2745}, timesNewRoman(9), 14, false));
+  Check4.declare(rows::answer(Text4, {300, 5640, 615, 255}, "Yes", 7, false));
+  Check3.declare(rows::answer(Text4, {3675, 5640, 495, 255}, "No", 6, false));
+  Text5.declare(
+      rows::introduction("Treatments and primers", {5520, 120, 5295, 2745}, timesNewRoman(9), 14, false));
   surfctl.declare({.at = {5520, 3000, 5295, 1290},
                    .back = colour::white,
                    .font = timesNewRoman(9),
                    .multiLine = true,
                    .visible = false,
-                   .tab = 15});
+                   .tab = 15,
+                   .accessibleName = rows::kControlText});
   surfrcd.declare({.at = {5520, 4440, 5295, 1290},
                    .back = colour::white,
                    .font = timesNewRoman(9),
                    .multiLine = true,
                    .visible = false,
-                   .tab = 16});
+                   .tab = 16,
+                   .accessibleName = rows::kRecordText});
   Command1.declare(
       {.at = {6960, 5760, 1665, 390}, .caption = "Continue", .font = timesNewRoman(12), .tab = 13});
 

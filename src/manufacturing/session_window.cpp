@@ -28,6 +28,12 @@ Decl introduction(Rect at, const Font& font, int tab, bool visible) {
               .tab = tab};
 }
 
+Decl introduction(const char* name, Rect at, const Font& font, int tab, bool visible) {
+  Decl row = introduction(at, font, tab, visible);
+  row.accessibleName = name;
+  return row;
+}
+
 Decl question(Rect at, const char* text, const Font& font, int tab, bool visible) {
   return Decl{.at = at,
               .text = text,
@@ -41,13 +47,14 @@ Decl question(Rect at, const char* text, const Font& font, int tab, bool visible
               .question = true};
 }
 
-Decl answer(Rect at, const char* caption, int tab, bool visible) {
+Decl answer(Control& question, Rect at, const char* caption, int tab, bool visible) {
   return Decl{.at = at,
               .caption = caption,
               .back = colour::answerBlue,
               .align = Align::Right,
               .visible = visible,
-              .tab = tab};
+              .tab = tab,
+              .answers = &question};
 }
 
 }  // namespace rows

@@ -17,14 +17,21 @@ namespace kormist {
 namespace rows {
 
 // An introduction or information box: multi-line with a vertical scroll bar, pale grey,
-// typed characters discarded.
+// typed characters discarded. Named by the label before it in the window's table.
 forms::Decl introduction(forms::Rect at, const forms::Font& font, int tab, bool visible = true);
+// The same box where no label names it: assistive technology calls it `name`.
+forms::Decl introduction(const char* name, forms::Rect at, const forms::Font& font, int tab,
+                         bool visible = true);
 // A question: display only (disabled), multi-line, pale blue, black text, marked as a
 // question box.
 forms::Decl question(forms::Rect at, const char* text, const forms::Font& font, int tab, bool visible);
-// A "Yes" or "No" check box laid over its question: the box to the right of the caption,
-// blue background.
-forms::Decl answer(forms::Rect at, const char* caption, int tab, bool visible);
+// A "Yes" or "No" check box laid over the question it answers: the box to the right of
+// the caption, blue background.
+forms::Decl answer(forms::Control& question, forms::Rect at, const char* caption, int tab, bool visible);
+
+// What assistive technology calls a stage's control text box and record text box.
+inline constexpr const char* kControlText = "Control method and instruction";
+inline constexpr const char* kRecordText = "Recorded parameters and recording instruction";
 
 }  // namespace rows
 

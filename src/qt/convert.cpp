@@ -1,6 +1,7 @@
 #include "qt/convert.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QHash>
 #include <QImageReader>
 #include <QRegularExpression>
@@ -145,6 +146,20 @@ QFont toQFont(const forms::Font& font) {
   f.setItalic(font.italic);
   f.setUnderline(font.underline);
   return f;
+}
+
+int classicLineHeight(const forms::Font& font) {
+  // A classic text box lays the lines of a TrueType font (Times New Roman, Courier New)
+  // its ascent and descent apart, each rounded, with no leading; their metric twins have
+  // the same metrics. Qt adds the leading and rounds up: 17 pixels a line of Times New
+  // Roman 10.5 pt where the classic box takes 15, and the windows' boxes were made for
+  // 15. MS Sans Serif is a bitmap font of 13-pixel lines at 8 points, as far apart as Qt
+  // lays Liberation Sans at that size: it keeps Qt's spacing.
+  const QString family = QString::fromStdString(font.family);
+  for (const char* trueType : {"Times New Roman", "Courier New"})
+    if (family.compare(QLatin1String(trueType), Qt::CaseInsensitive) == 0)
+      return QFontMetrics(toQFont(font)).height();
+  return 0;
 }
 
 QImage resourcePng(const QString& path) {

@@ -34,6 +34,9 @@ int twips(int pixels);
 
 QColor toQColor(const forms::Rgb& rgb);
 QFont toQFont(const forms::Font& font);
+// From one line to the next in a classic multi-line text box of the font, in pixels, or
+// 0 where Qt's own spacing is the classic one.
+int classicLineHeight(const forms::Font& font);
 
 // One of the program's own PNG pictures from its resources, or a null image. The format
 // is named and not guessed, so no image plugin is loaded to look at the picture.

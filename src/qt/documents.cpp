@@ -7,7 +7,6 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -15,6 +14,7 @@
 #include <QTextDocumentWriter>
 #include <memory>
 
+#include "app/files.h"
 #include "qt/view.h"
 
 namespace kormist::view {
@@ -90,20 +90,17 @@ std::unique_ptr<QTextDocument> layOut(const forms::TextDocument& source, Tabs ta
   return document;
 }
 
-std::string reason(const QString& error) {
-  return error.isEmpty() ? std::string("the document could not be written") : error.toStdString();
-}
-
 }  // namespace
 
 std::string View::writeDocument(const std::string& path, forms::DocumentFormat format,
                                 const forms::TextDocument& document) {
-  // The file is written aside and put in place only when all of it has been written, so
-  // a failure leaves any earlier file as it was.
-  QSaveFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::WriteOnly)) return reason(file.errorString());
+  // The document is made in memory and saved like the program's other files: put in
+  // place only once all of it is written, so a failure leaves any earlier file as it was,
+  // and a failure says why in the program's own words.
+  QBuffer bytes;
+  bytes.open(QIODevice::WriteOnly);
   if (format == forms::DocumentFormat::Pdf) {
-    QPdfWriter writer(&file);
+    QPdfWriter writer(&bytes);
     writer.setTitle(QString::fromStdString(document.title));
     writer.setCreator(QStringLiteral("KORMIST"));
     writer.setPageSize(QPageSize(QPageSize::A4));
@@ -112,22 +109,12 @@ std::string View::writeDocument(const std::string& path, forms::DocumentFormat f
     const std::unique_ptr<QTextDocument> laidOut = layOut(document, Tabs::Expand);
     laidOut->print(&writer);
   } else {
-    // The ODF writer closes the device it writes to, so the archive is made in memory.
-    QBuffer archive;
-    archive.open(QIODevice::WriteOnly);
-    QTextDocumentWriter writer(&archive, QByteArrayLiteral("ODF"));
+    QTextDocumentWriter writer(&bytes, QByteArrayLiteral("ODF"));
     const std::unique_ptr<QTextDocument> laidOut = layOut(document, Tabs::Keep);
-    if (!writer.write(laidOut.get())) {
-      file.cancelWriting();
-      return "the ODF text document could not be made";
-    }
-    if (file.write(archive.data()) != archive.data().size()) {
-      file.cancelWriting();
-      return reason(file.errorString());
-    }
+    if (!writer.write(laidOut.get())) return "the ODF text document could not be made";
   }
-  if (!file.commit()) return reason(file.errorString());
-  return {};
+  const QByteArray& data = bytes.data();
+  return saveFile(path, std::string_view(data.constData(), static_cast<size_t>(data.size())));
 }
 
 forms::PrintResult View::printDocument(const forms::TextDocument& document) {

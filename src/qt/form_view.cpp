@@ -2,7 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QCheckBox>
+#include <QApplication>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -10,13 +10,12 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextOption>
+#include <QWheelEvent>
 #include <algorithm>
 #include <limits>
 
@@ -151,26 +150,25 @@ QWidget* FormView::build(Control& c) {
     }
     case Kind::TextBox: {
       if (d.multiLine) {
-        auto* edit = new QPlainTextEdit(parent);
-        edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        auto* edit = new TextBoxEdit(parent);
+        edit->setLineWrapMode(QTextEdit::WidgetWidth);
         edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         edit->document()->setDocumentMargin(2);
         // Each keystroke hands the model only what changed, so typing into a long text
         // does not copy and convert the whole text every time.
-        connect(edit->document(), &QTextDocument::contentsChange, this,
-                [this, &c, edit](int position, int removed, int added) {
-                  if (view_.syncing() || !alive()) return;
-                  QTextDocument* document = edit->document();
-                  QTextCursor cursor(document);
-                  cursor.setPosition(position);
-                  cursor.setPosition(std::min(position + added, document->characterCount() - 1),
-                                     QTextCursor::KeepAnchor);
-                  if (std::optional<std::string> text = applyEdit(
-                          c.text(), position, removed, cursor.selectedText(), document->characterCount() - 1))
-                    view_.userEdited(c, std::move(*text));
-                  else
-                    edited(c, edit->toPlainText());
-                });
+        connect(edit, &TextBoxEdit::edited, this, [this, &c, edit](int position, int removed, int added) {
+          if (view_.syncing() || !alive()) return;
+          QTextDocument* document = edit->document();
+          QTextCursor cursor(document);
+          cursor.setPosition(position);
+          cursor.setPosition(std::min(position + added, document->characterCount() - 1),
+                             QTextCursor::KeepAnchor);
+          if (std::optional<std::string> text = applyEdit(c.text(), position, removed, cursor.selectedText(),
+                                                          document->characterCount() - 1))
+            view_.userEdited(c, std::move(*text));
+          else
+            edited(c, edit->toPlainText());
+        });
         edit->viewport()->installEventFilter(this);
         controls_.insert(edit->viewport(), &c);
         w = edit;
@@ -186,13 +184,10 @@ QWidget* FormView::build(Control& c) {
     case Kind::CheckBox:
     case Kind::OptionButton: {
       QAbstractButton* button = nullptr;
-      if (c.kind() == Kind::CheckBox) {
-        button = new QCheckBox(parent);
-      } else {
-        auto* radio = new QRadioButton(parent);
-        radio->setAutoExclusive(false);  // the model keeps the groups
-        button = radio;
-      }
+      if (c.kind() == Kind::CheckBox)
+        button = new CheckBoxWidget(parent);
+      else
+        button = new OptionWidget(parent);  // the model keeps the groups
       button->setAutoFillBackground(true);
       button->installEventFilter(this);  // Enter is the window's key (eventFilter)
       connect(button, &QAbstractButton::clicked, this, [this, &c] { clicked(c); });
@@ -250,6 +245,7 @@ QWidget* FormView::build(Control& c) {
   applyText(c, w);
   applyValue(c, w);
   applyAccessibleName(c, w);
+  applyAccessibleDescription(c, w);
   w->setEnabled(c.enabled());
   w->setVisible(c.visible());
   return w;
@@ -283,7 +279,8 @@ void FormView::applyLook(Control& c, QWidget* w) {
       break;
     }
     case Kind::TextBox:
-      if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
+      if (auto* edit = qobject_cast<TextBoxEdit*>(w)) {
+        edit->setLineHeight(classicLineHeight(d.font.value_or(form_->look().font)));
         edit->setVerticalScrollBarPolicy(d.vScroll ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         edit->setReadOnly(d.discardsTyping);
         if (d.discardsTyping)
@@ -368,6 +365,7 @@ void FormView::applyCaption(Control& c, QWidget* w) {
 }
 
 QString FormView::accessibleName(const Control& c) const {
+  if (!c.look().accessibleName.empty()) return toQt(c.look().accessibleName);
   if (isQuestionBox(c)) return spoken(toQt(c.text()));
   if (c.kind() != Kind::TextBox) return spoken(labelText(c.caption()));
   // A text box is named by the label just before it in the window's table.
@@ -388,11 +386,18 @@ void FormView::applyAccessibleName(Control& c, QWidget* w) {
   if (w->accessibleName() != name) w->setAccessibleName(name);
 }
 
+// An answer is described by the question it answers.
+void FormView::applyAccessibleDescription(Control& c, QWidget* w) {
+  const Control* question = c.look().answers;
+  const QString description = question != nullptr ? spoken(toQt(question->text())) : QString();
+  if (w->accessibleDescription() != description) w->setAccessibleDescription(description);
+}
+
 void FormView::applyText(Control& c, QWidget* w) {
   if (c.kind() != Kind::TextBox) return;
   const QString text = toQt(c.text());
-  if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
-    if (edit->toPlainText() != text) edit->setPlainText(text);
+  if (auto* edit = qobject_cast<TextBoxEdit*>(w)) {
+    if (edit->toPlainText() != text) edit->setText(text);
   } else if (auto* line = qobject_cast<QLineEdit*>(w)) {
     if (line->text() != text) {
       line->setText(text);
@@ -427,7 +432,12 @@ void FormView::apply(Control& c, Prop prop) {
       break;
     case Prop::Text:
       applyText(c, w);
-      if (isQuestionBox(c)) applyAccessibleName(c, w);
+      if (isQuestionBox(c)) {
+        applyAccessibleName(c, w);
+        for (Control* answer : form_->controls())
+          if (answer->look().answers == &c)
+            if (QWidget* aw = widget(*answer)) applyAccessibleDescription(*answer, aw);
+      }
       break;
     case Prop::Value: applyValue(c, w); break;
     case Prop::Visible: w->setVisible(c.visible()); break;
@@ -532,6 +542,22 @@ void FormView::keyPressEvent(QKeyEvent* event) {
     }
   }
   QWidget::keyPressEvent(event);
+}
+
+// A display-only (disabled) text box takes no wheel of its own, though its text may run
+// past its end: the wheel over it scrolls it, so that all of its text can be read.
+void FormView::wheelEvent(QWheelEvent* event) {
+  const QWidget* under = childAt(event->position().toPoint());
+  const Control* c = under != nullptr ? controlOf(under) : nullptr;
+  auto* edit = c != nullptr ? qobject_cast<TextBoxEdit*>(widget(*c)) : nullptr;
+  if (edit == nullptr || edit->isEnabled()) {
+    QWidget::wheelEvent(event);
+    return;
+  }
+  QScrollBar* bar = edit->verticalScrollBar();
+  const int before = bar->value();
+  bar->setValue(before - event->angleDelta().y() * QApplication::wheelScrollLines() * edit->lineStep() / 120);
+  event->setAccepted(bar->value() != before);
 }
 
 bool FormView::eventFilter(QObject* watched, QEvent* event) {

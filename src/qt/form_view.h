@@ -61,6 +61,7 @@ class FormView : public QWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -71,9 +72,11 @@ class FormView : public QWidget {
   void applyText(forms::Control& control, QWidget* widget);
   void applyCaption(forms::Control& control, QWidget* widget);
   void applyValue(forms::Control& control, QWidget* widget);
-  // Its caption, a question box's question, or for a text box the label before it.
+  // Its declared accessible name, else its caption, a question box's question, or for a
+  // text box the label before it.
   QString accessibleName(const forms::Control& control) const;
   void applyAccessibleName(forms::Control& control, QWidget* widget);
+  void applyAccessibleDescription(forms::Control& control, QWidget* widget);
   void placeGeometry(forms::Control& control, QWidget* widget);
   void stackInTableOrder();
   void setTabOrder();

@@ -16,6 +16,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "qt/accessible.h"
 #include "qt/convert.h"
 #include "qt/dialogs.h"
 #include "qt/form_view.h"
@@ -43,6 +44,7 @@ struct View::ModalLoop {
 View::View() {
   initViewResources();
   installFontSubstitutions();
+  installAccessibility();
   focusConnection_ = connect(qApp, &QApplication::focusChanged, this,
                              [this](QWidget* old, QWidget* now) { onFocusChanged(old, now); });
   qApp->installEventFilter(this);
@@ -96,6 +98,7 @@ MainWindow* View::ensureMainWindow() {
   views_[form] = view;
   main_->setFormView(view);
   main_->updateTitle();
+  main_->setAccessibleName(toQt(form->look().accessibleName));
   main_->resize(pixels(form->look().at.width), pixels(form->look().at.height));
   return main_;
 }
@@ -112,10 +115,12 @@ FormView* View::ensureView(Form& form) {
     MainWindow* main = ensureMainWindow();
     auto* child = new ChildWindow(*this, view);
     child->setWindowTitle(toQt(form.caption()));
+    child->setAccessibleName(toQt(form.look().accessibleName));
     if (main != nullptr) main->mdiArea()->addSubWindow(child, child->flags());
     child->hide();
   } else {
-    new TopWindow(*this, view, stackingOf(form));
+    auto* window = new TopWindow(*this, view, stackingOf(form));
+    window->setAccessibleName(toQt(form.look().accessibleName));
   }
   return view;
 }

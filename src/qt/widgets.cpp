@@ -1,8 +1,14 @@
 #include "qt/widgets.h"
 
+#include <QEvent>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyle>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <algorithm>
 
 namespace kormist::view {
@@ -75,6 +81,61 @@ void LineWidget::paintEvent(QPaintEvent*) {
   pen.setCapStyle(Qt::FlatCap);
   p.setPen(pen);
   p.drawLine(from_ - pos(), to_ - pos());
+}
+
+TextBoxEdit::TextBoxEdit(QWidget* parent) : QTextEdit(parent) {
+  setAcceptRichText(false);
+  connect(document(), &QTextDocument::contentsChange, this, [this](int position, int removed, int added) {
+    if (!spacing_) emit edited(position, removed, added);
+  });
+  verticalScrollBar()->setSingleStep(lineStep());
+}
+
+void TextBoxEdit::setText(const QString& text) {
+  setPlainText(text);
+  if (lineHeight_ > 0) spaceLines();
+}
+
+void TextBoxEdit::setLineHeight(int pixels) {
+  if (pixels != lineHeight_) {
+    lineHeight_ = pixels;
+    spaceLines();
+  }
+  verticalScrollBar()->setSingleStep(lineStep());
+}
+
+int TextBoxEdit::lineStep() const {
+  return lineHeight_ > 0 ? lineHeight_ : QFontMetrics(font()).lineSpacing();
+}
+
+void TextBoxEdit::changeEvent(QEvent* event) {
+  QTextEdit::changeEvent(event);
+  if (event->type() == QEvent::FontChange) verticalScrollBar()->setSingleStep(lineStep());
+}
+
+void TextBoxEdit::spaceLines() {
+  QTextBlockFormat spaced;
+  if (lineHeight_ > 0)
+    spaced.setLineHeight(lineHeight_, QTextBlockFormat::FixedHeight);
+  else
+    spaced.setLineHeight(0, QTextBlockFormat::SingleHeight);
+  // Spacing is no step the user could undo: the undo history starts after it (it is
+  // empty anyway once a text has been set).
+  const bool undo = document()->isUndoRedoEnabled();
+  document()->setUndoRedoEnabled(false);
+  spacing_ = true;
+  QTextCursor all(document());
+  all.select(QTextCursor::Document);
+  all.mergeBlockFormat(spaced);
+  spacing_ = false;
+  document()->setUndoRedoEnabled(undo);
+}
+
+CheckBoxWidget::CheckBoxWidget(QWidget* parent) : QCheckBox(parent) { setCheckable(true); }
+
+OptionWidget::OptionWidget(QWidget* parent) : QRadioButton(parent) {
+  setAutoExclusive(false);
+  setCheckable(true);
 }
 
 }  // namespace kormist::view

@@ -1,8 +1,13 @@
 // The few widgets Qt does not have as the program's windows draw them: a label that
-// reports clicks, a frame with its caption in its own font, and a drawn line.
+// reports clicks, a frame with its caption in its own font, a drawn line, a multi-line
+// text box whose lines lie as far apart as the windows were designed for, and the check
+// box and option button that describe themselves to assistive technology (accessible.h).
 #pragma once
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QRadioButton>
+#include <QTextEdit>
 #include <QWidget>
 
 namespace kormist::view {
@@ -61,6 +66,49 @@ class LineWidget : public QWidget {
   QPoint from_;
   QPoint to_;
   int width_ = 1;
+};
+
+// A multi-line text box of plain text whose lines can lie a given distance apart, the
+// classic text box's (convert.h: classicLineHeight), rather than Qt's own spacing. Typed
+// and pasted lines take the spacing of the line they go into.
+class TextBoxEdit : public QTextEdit {
+  Q_OBJECT
+ public:
+  explicit TextBoxEdit(QWidget* parent = nullptr);
+  // Replaces the whole text.
+  void setText(const QString& text);
+  // From one line to the next, in pixels; 0 is Qt's own spacing for the font.
+  void setLineHeight(int pixels);
+  // What one line of scrolling moves, in pixels.
+  int lineStep() const;
+
+ signals:
+  // The text has changed (typed, pasted, cut, undone or set): `removed` characters at
+  // `position` gave way to `added`. Spacing the lines changes no text and says nothing.
+  void edited(int position, int removed, int added);
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void spaceLines();
+  int lineHeight_ = 0;
+  bool spacing_ = false;
+};
+
+// A check box of a window.
+class CheckBoxWidget : public QCheckBox {
+  Q_OBJECT
+ public:
+  explicit CheckBoxWidget(QWidget* parent = nullptr);
+};
+
+// An option button of a window. The model keeps the option groups (the options of one
+// container), so Qt's own exclusive groups are off.
+class OptionWidget : public QRadioButton {
+  Q_OBJECT
+ public:
+  explicit OptionWidget(QWidget* parent = nullptr);
 };
 
 }  // namespace kormist::view

@@ -2,11 +2,11 @@
 
 #include <cctype>
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "app/files.h"
 #include "scenario/script.h"
 
 namespace scenario {
@@ -759,7 +759,7 @@ std::vector<Scenario> parseFile(const std::string& path) {
   if (std::filesystem::is_directory(path, error))
     throw SyntaxError(path, 0, "cannot be read: it is a folder");
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw SyntaxError(path, 0, std::string("cannot be read: ") + std::strerror(errno));
+  if (!in) throw SyntaxError(path, 0, std::string("cannot be read: ") + kormist::systemMessage(errno));
   std::ostringstream bytes;
   bytes << in.rdbuf();
   if (in.bad()) throw SyntaxError(path, 0, "cannot be read");

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -412,7 +411,7 @@ class Execution : public forms::Platform {
     const fs::path path(s.name);
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), error);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) fail(s.line, s.source + ": the file cannot be written: " + std::strerror(errno));
+    if (!out) fail(s.line, s.source + ": the file cannot be written: " + kormist::systemMessage(errno));
     out.write(s.text.data(), static_cast<std::streamsize>(s.text.size()));
     out.close();
     if (!out) fail(s.line, s.source + ": the file cannot be written");
@@ -590,12 +589,14 @@ class WorkingDirectory {
     previous_ = fs::current_path(error);
     std::string pattern = (fs::temp_directory_path(error) / "kormist-scenario-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr)
-      throw std::runtime_error(std::string("cannot make a working directory: ") + std::strerror(errno));
+      throw std::runtime_error(std::string("cannot make a working directory: ") +
+                               kormist::systemMessage(errno));
     path_ = pattern;
     if (::chdir(path_.c_str()) != 0) {
       const int e = errno;
       fs::remove_all(path_, error);
-      throw std::runtime_error(std::string("cannot enter the working directory: ") + std::strerror(e));
+      throw std::runtime_error(std::string("cannot enter the working directory: ") +
+                               kormist::systemMessage(e));
     }
   }
   ~WorkingDirectory() {

@@ -16,6 +16,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "../german_messages.h"
 #include "app/procseln.h"
 #include "forms/app.h"
 #include "plan/fquplan.h"
@@ -162,6 +163,39 @@ class DocumentsTest : public QObject {
     QVERIFY(inside.open(QIODevice::ReadOnly));
     QCOMPARE(inside.readAll(), QByteArray("earlier"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files).filter("kept"), QStringList());
+  }
+
+  // The system's reason is English, like the rest of the warning, on a German desktop.
+  void aFailedExportSaysWhyInEnglish_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("PDF into a missing folder") << "mnuexportpdf"
+                                               << "gone/plan"
+                                               << "No such file or directory";
+    QTest::newRow("ODF text under a file") << "mnuexportodt"
+                                           << "notes.txt/plan"
+                                           << "Not a directory";
+    QTest::newRow("PDF onto a folder") << "mnuexportpdf"
+                                       << "taken"
+                                       << "Is a directory";
+  }
+  void aFailedExportSaysWhyInEnglish() {
+    QFETCH(QString, item);
+    QFETCH(QString, name);
+    QFETCH(QString, why);
+    QVERIFY(QDir(folder.path()).mkpath("taken.pdf"));
+    QFile notes(folder.filePath("notes.txt"));
+    QVERIFY(notes.open(QIODevice::WriteOnly));
+    notes.close();
+    const GermanMessages german;
+    QVERIFY2(GermanMessages::spoken(), GermanMessages::missing());
+    const QString path = exportAs(item.toLatin1().constData(), name);
+    const QString file = path + (item == "mnuexportpdf" ? ".pdf" : ".odt");
+    QVERIFY(!view->messages.empty());
+    QCOMPARE(
+        QString::fromStdString(view->messages.back().text),
+        "The quality plan could not be exported as " + file + ": " + why + ". No file has been changed.");
   }
 
   // Print goes through Qt's own print dialog; answered with printing to a PDF file, the

@@ -15,11 +15,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTextCursor>
+#include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -410,13 +410,13 @@ class ViewTest : public QObject {
     QCOMPARE(page.captionClicks, 1);
     QTest::mouseDClick(label, Qt::LeftButton);
     QCOMPARE(page.captionDblClicks, 1);
-    QTest::mouseDClick(widgetOf<QPlainTextEdit>(*view, page.intro)->viewport(), Qt::LeftButton);
+    QTest::mouseDClick(widgetOf<QTextEdit>(*view, page.intro)->viewport(), Qt::LeftButton);
     QCOMPARE(page.introDblClicks, 1);
   }
 
   void typedTextReachesTheModelWithCrLf() {
     TestPage& page = startPage();
-    auto* notes = widgetOf<QPlainTextEdit>(*view, page.notes);
+    auto* notes = widgetOf<QTextEdit>(*view, page.notes);
     notes->setFocus();
     QTest::keyClicks(notes, "first");
     QTest::keyClick(notes, Qt::Key_Return);
@@ -454,7 +454,7 @@ class ViewTest : public QObject {
   void editsAnywhereInAMultiLineTextReachTheModel() {
     TestPage& page = startPage();
     page.notes.setText("caf\xC3\xA9 one\r\ntwo \xF0\x9F\x98\x80\r\nthree");
-    auto* notes = widgetOf<QPlainTextEdit>(*view, page.notes);
+    auto* notes = widgetOf<QTextEdit>(*view, page.notes);
     notes->setFocus();
     QTextCursor cursor = notes->textCursor();
     cursor.setPosition(15);  // after the emoji, which takes two units
@@ -505,7 +505,7 @@ class ViewTest : public QObject {
 
   void boxThatDiscardsTypingKeepsItsText() {
     TestPage& page = startPage();
-    auto* intro = widgetOf<QPlainTextEdit>(*view, page.intro);
+    auto* intro = widgetOf<QTextEdit>(*view, page.intro);
     intro->setFocus();
     QTest::keyClicks(intro, "typed over");
     QTest::keyClick(intro, Qt::Key_Backspace);
@@ -589,8 +589,7 @@ class ViewTest : public QObject {
     switch (change) {
       case 0:
         page.notes.setText("line one\r\nline two");
-        QCOMPARE(widgetOf<QPlainTextEdit>(*view, page.notes)->toPlainText(),
-                 QStringLiteral("line one\nline two"));
+        QCOMPARE(widgetOf<QTextEdit>(*view, page.notes)->toPlainText(), QStringLiteral("line one\nline two"));
         QCOMPARE(page.notes.text(), std::string("line one\r\nline two"));  // no echo
         page.person.setText("Inspector");
         QCOMPARE(widgetOf<QLineEdit>(*view, page.person)->text(), QStringLiteral("Inspector"));
@@ -638,7 +637,7 @@ class ViewTest : public QObject {
 
   void disabledQuestionBoxKeepsBlackTextOnItsColour() {
     TestPage& page = startPage();
-    auto* question = widgetOf<QPlainTextEdit>(*view, page.question);
+    auto* question = widgetOf<QTextEdit>(*view, page.question);
     QVERIFY(!question->isEnabled());
     const QPalette pal = question->palette();
     QCOMPARE(pal.color(QPalette::Disabled, QPalette::Text), QColor(0, 0, 0));
@@ -1063,6 +1062,8 @@ class RealWindowsTest : public QObject {
 int runFrameTests(int argc, char** argv);
 int runKeysTests(int argc, char** argv);
 int runStackTests(int argc, char** argv);
+int runAccessibilityTests(int argc, char** argv);
+int runReadingTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
   // The tests' settings go to a folder of their own, never the user's.
@@ -1079,6 +1080,8 @@ int main(int argc, char** argv) {
   }
   status |= runFrameTests(argc, argv);
   status |= runKeysTests(argc, argv);
+  status |= runAccessibilityTests(argc, argv);
+  status |= runReadingTests(argc, argv);
   status |= runStackTests(argc, argv);  // last: one of its tests runs the whole program
   return status;
 }

@@ -84,7 +84,8 @@ if command -v dpkg-deb >/dev/null 2>&1 && command -v dpkg-shlibdeps >/dev/null 2
         grep -qx "$file" "$tmp/contents" || fail "the package lacks $file"
       done
       depends=$(dpkg-deb -f "$deb" Depends)
-      for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 qt6-qpa-plugins; do
+      for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 qt6-qpa-plugins \
+        fonts-liberation; do
         echo "$depends" | tr ',' '\n' | grep -q "^ *$package\( \|$\)" ||
           fail "the package does not depend on $package (Depends: $depends)"
       done

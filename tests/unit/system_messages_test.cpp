@@ -1,0 +1,134 @@
+// The system's error texts inside the program's warnings are English, like every other
+// text of the program, even on a desktop whose messages are German.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../german_messages.h"
+#include "app/files.h"
+#include "app/qmain.h"
+#include "forms/app.h"
+#include "scenario/script.h"
+#include "windows.h"
+
+namespace kormist {
+namespace {
+
+namespace fs = std::filesystem;
+
+// File dialogs hand out the queued paths; message boxes are kept and answered OK, the
+// question whether to save changes first No.
+struct DeskPlatform : forms::Platform {
+  std::deque<std::string> paths;
+  std::vector<std::string> warnings;
+  forms::Answer message(const forms::MessageBox& box) override {
+    if (box.buttons == forms::Buttons::YesNoCancel) return forms::Answer::No;
+    if (box.icon == forms::Icon::Warning) warnings.push_back(box.text);
+    return forms::Answer::Ok;
+  }
+  std::optional<std::string> input(const forms::InputBox&) override { return std::nullopt; }
+  std::optional<std::string> fileDialog(const forms::FileDialog&) override {
+    if (paths.empty()) return std::nullopt;
+    std::string path = paths.front();
+    paths.pop_front();
+    return path;
+  }
+  void runModal(forms::Form&) override {}
+  void processEvents(int) override {}
+  forms::Size screenSize() const override { return {19200, 15360}; }
+};
+
+// The warning one menu command of the main window gives for the path the user chooses.
+std::string warningOf(void (MdiMain::*command)(), const std::string& path) {
+  DeskPlatform platform;
+  forms::App app(platform);
+  installWindows(app);
+  platform.paths.push_back(path);
+  (app.form<MdiMain>().*command)();
+  return platform.warnings.size() == 1 ? platform.warnings[0]
+                                       : "<" + std::to_string(platform.warnings.size()) + " warnings>";
+}
+
+struct Case {
+  const char* name;
+  std::function<std::string()> act;  // what the user is told
+  std::string told;
+};
+
+std::vector<Case> cases() {
+  return {
+      {"opening a missing project", [] { return warningOf(&MdiMain::mnuopen_Click, "gone.prj"); },
+       "The project file gone.prj could not be opened: No such file or directory."},
+      {"saving a project into a missing folder",
+       [] { return warningOf(&MdiMain::mnusave_Click, "no such folder/plan.prj"); },
+       "The project could not be saved as no such folder/plan.prj: No such file or directory. No file has "
+       "been "
+       "changed."},
+      {"saving onto a folder",
+       [] {
+         fs::create_directory("taken");
+         return saveFile("taken", "bytes");
+       },
+       "Is a directory"},
+      {"a read-only folder",
+       [] {
+         const FileFaultGuard guard(FileFault::ReadOnlyFolder);
+         return saveFile("plan.txt", "bytes");
+       },
+       "Read-only file system"},
+      {"a full disk",
+       [] {
+         const FileFaultGuard guard(FileFault::DiskFull);
+         return saveFile("plan.txt", "bytes");
+       },
+       "No space left on device"},
+      {"a file that may not be read",
+       [] {
+         saveFile("locked.prj", "bytes");
+         const FileFaultGuard guard(FileFault::NoReadPermission);
+         return readFile("locked.prj", 1024).error;
+       },
+       "Permission denied"},
+      {"a missing scenario file",
+       [] {
+         try {
+           scenario::parseFile("gone.scn");
+         } catch (const std::exception& e) {
+           return std::string(e.what());
+         }
+         return std::string("<read>");
+       },
+       "gone.scn: cannot be read: No such file or directory"},
+  };
+}
+
+struct SystemMessages : ::testing::Test {
+  fs::path before = fs::current_path();
+  fs::path folder;
+  SystemMessages() {
+    std::string pattern = (fs::temp_directory_path() / "kormist-messages-XXXXXX").string();
+    folder = ::mkdtemp(pattern.data());
+    fs::current_path(folder);
+  }
+  ~SystemMessages() override {
+    fs::current_path(before);
+    fs::remove_all(folder);
+  }
+};
+
+TEST_F(SystemMessages, AreEnglishOnAGermanDesktop) {
+  const GermanMessages german;
+  ASSERT_TRUE(GermanMessages::spoken()) << GermanMessages::missing();
+  for (const Case& c : cases()) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.act(), c.told);
+  }
+}
+
+}  // namespace
+}  // namespace kormist
