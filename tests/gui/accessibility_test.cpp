@@ -22,6 +22,7 @@
 #include "qt/form_view.h"
 #include "qt/hosts.h"
 #include "qt/view.h"
+#include "support.h"
 #include "windows.h"
 
 using namespace forms;
@@ -84,13 +85,9 @@ class AccessibilityTest : public QObject {
   std::unique_ptr<App> app;
 
   void start(bool realWindows) {
-    view = std::make_unique<View>();
-    view->setQuitOnEnd(false);
-    app = std::make_unique<App>(*view);
-    view->attach(*app);
+    guitest::openDesk(view, app);
     if (realWindows) {
-      kormist::installWindows(*app);
-      app->start(kormist::kFirstWindow);
+      guitest::startProgram(*app);
       app->userClick(app->form<kormist::Startup>().Command2);  // "&OK": the main window
     } else {
       app->registerForm<AnswersMain>();
@@ -103,11 +100,8 @@ class AccessibilityTest : public QObject {
   AnswersPage& page() { return static_cast<AnswersPage&>(*app->find("apage")); }
 
  private slots:
-  void cleanup() {
-    app.reset();
-    view.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
+  void initTestCase() { guitest::quietOffscreenNotes(); }
+  void cleanup() { guitest::closeDesk(view, app); }
 
   // --- Option buttons ----------------------------------------------------------------
 

@@ -16,6 +16,7 @@
 #include "qt/form_view.h"
 #include "qt/hosts.h"
 #include "qt/view.h"
+#include "support.h"
 #include "windows.h"
 
 using namespace forms;
@@ -36,13 +37,6 @@ class AnsweringView : public View {
     return box.defaultButton;
   }
 };
-
-// The offscreen platform's notes about what it cannot do are no test output.
-QtMessageHandler previousHandler = nullptr;
-void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (message.startsWith(QLatin1String("This plugin does not support"))) return;
-  if (previousHandler != nullptr) previousHandler(type, context, message);
-}
 
 }  // namespace
 
@@ -71,33 +65,21 @@ class FrameTest : public QObject {
 
  private slots:
   void initTestCase() {
-    previousHandler = qInstallMessageHandler(quietHandler);
+    guitest::quietOffscreenNotes();
     QVERIFY(folder.isValid());
     previousFolder = QDir::currentPath();
     QDir::setCurrent(folder.path());  // quality.dat and saved projects land here
   }
-  void cleanupTestCase() {
-    QDir::setCurrent(previousFolder);
-    qInstallMessageHandler(previousHandler);
-  }
+  void cleanupTestCase() { QDir::setCurrent(previousFolder); }
 
   void init() {
-    view = std::make_unique<AnsweringView>();
-    view->setQuitOnEnd(false);
-    app = std::make_unique<App>(*view);
-    view->attach(*app);
-    kormist::installWindows(*app);
-    app->start(kormist::kFirstWindow);
+    guitest::openProgram(view, app);
     view->userPress(*view->formView(*app->find("startup")), Key::Enter);
     settle();
     QVERIFY(main() != nullptr && main()->isVisible());
   }
 
-  void cleanup() {
-    app.reset();
-    view.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
+  void cleanup() { guitest::closeDesk(view, app); }
 
   // --- The caption --------------------------------------------------------------------
 

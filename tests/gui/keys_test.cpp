@@ -22,8 +22,10 @@
 #include "app/startup.h"
 #include "forms/app.h"
 #include "qt/view.h"
+#include "support.h"
 #include "windows.h"
 
+using guitest::whenModalShows;
 using namespace forms;
 using kormist::view::View;
 
@@ -122,34 +124,10 @@ class KeySplash : public Noting {
   CommandButton cancel{*this, "cancel"};
 };
 
-// Runs `check` on the modal dialog that comes up next, from inside its event loop.
-void whenModalShows(const std::function<void(QWidget*)>& check) {
-  auto poll = std::make_shared<std::function<void(int)>>();
-  *poll = [check, self = std::weak_ptr<std::function<void(int)>>(poll)](int left) {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr && left > 0) {
-      QTimer::singleShot(10, [poll = self.lock(), left] { (*poll)(left - 1); });
-      return;
-    }
-    check(modal);
-    // Whatever the check did, the dialog goes, so the test goes on.
-    if (auto* dialog = qobject_cast<QDialog*>(modal); dialog != nullptr && dialog->isVisible())
-      dialog->reject();
-  };
-  QTimer::singleShot(0, [poll] { (*poll)(300); });
-}
-
 QStringList toQt(const std::vector<std::string>& names) {
   QStringList out;
   for (const std::string& name : names) out << QString::fromStdString(name);
   return out;
-}
-
-// The offscreen platform's notes about what it cannot do are no test output.
-QtMessageHandler previousHandler = nullptr;
-void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (message.startsWith(QLatin1String("This plugin does not support"))) return;
-  if (previousHandler != nullptr) previousHandler(type, context, message);
 }
 
 // The window that holds the control made the active one (on a real X server the window
@@ -190,14 +168,10 @@ class KeysTest : public QObject {
   }
 
  private slots:
-  void initTestCase() { previousHandler = qInstallMessageHandler(quietHandler); }
-  void cleanupTestCase() { qInstallMessageHandler(previousHandler); }
+  void initTestCase() { guitest::quietOffscreenNotes(); }
 
   void init() {
-    view = std::make_unique<View>();
-    view->setQuitOnEnd(false);
-    app = std::make_unique<App>(*view);
-    view->attach(*app);
+    guitest::openDesk(view, app);
     app->registerForm<KeyMain>();
     app->registerForm<KeyPage>();
     app->registerForm<KeyOther>();
@@ -205,11 +179,7 @@ class KeysTest : public QObject {
     app->registerForm<KeySplash>();
   }
 
-  void cleanup() {
-    app.reset();
-    view.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
+  void cleanup() { guitest::closeDesk(view, app); }
 
   // --- Enter and Space on buttons ------------------------------------------------------------
 
@@ -386,30 +356,18 @@ class RealKeysTest : public QObject {
 
  private slots:
   void initTestCase() {
-    previousHandler = qInstallMessageHandler(quietHandler);
+    guitest::quietOffscreenNotes();
     startFolder = QDir::currentPath();
   }
-  void cleanupTestCase() {
-    QDir::setCurrent(startFolder);
-    qInstallMessageHandler(previousHandler);
-  }
+  void cleanupTestCase() { QDir::setCurrent(startFolder); }
 
   void init() {
     QVERIFY(folder.isValid());
     QDir::setCurrent(folder.path());  // the plan window writes quality.dat here
-    view = std::make_unique<View>();
-    view->setQuitOnEnd(false);
-    app = std::make_unique<App>(*view);
-    view->attach(*app);
-    kormist::installWindows(*app);
-    app->start(kormist::kFirstWindow);
+    guitest::openProgram(view, app);
   }
 
-  void cleanup() {
-    app.reset();
-    view.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
+  void cleanup() { guitest::closeDesk(view, app); }
 
   // The material windows' Cancel throws away what was typed: Esc must not be a way to it.
   void materialWindowsKeepWhatWasTypedOnEsc_data() {

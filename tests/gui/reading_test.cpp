@@ -19,6 +19,7 @@
 #include "forms/app.h"
 #include "manufacturing/fqpfit.h"
 #include "qt/view.h"
+#include "support.h"
 #include "windows.h"
 
 using namespace forms;
@@ -60,21 +61,13 @@ class ReadingTest : public QObject {
   }
 
  private slots:
+  void initTestCase() { guitest::quietOffscreenNotes(); }
   void init() {
-    view = std::make_unique<View>();
-    view->setQuitOnEnd(false);
-    app = std::make_unique<App>(*view);
-    view->attach(*app);
-    kormist::installWindows(*app);
-    app->start(kormist::kFirstWindow);
+    guitest::openProgram(view, app);
     app->userClick(app->form<kormist::Startup>().Command2);  // "&OK": the main window
   }
 
-  void cleanup() {
-    app.reset();
-    view.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
+  void cleanup() { guitest::closeDesk(view, app); }
 
   // With nothing to scroll, every line of the text is in sight.
   void designedBoxesShowAllTheirLines_data() {

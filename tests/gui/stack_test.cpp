@@ -28,8 +28,10 @@
 #include "qt/hosts.h"
 #include "qt/program.h"
 #include "qt/view.h"
+#include "support.h"
 #include "windows.h"
 
+using guitest::whenModalShows;
 using namespace forms;
 using kormist::view::MainWindow;
 using kormist::view::View;
@@ -42,28 +44,6 @@ Qt::WindowType typeOf(const QWidget* window) { return window->windowType(); }
 
 QWindow* transientParentOf(const QWidget* window) {
   return window->windowHandle() != nullptr ? window->windowHandle()->transientParent() : nullptr;
-}
-
-// Runs `check` on the modal widget that comes up next, from inside its event loop; the
-// widget is closed afterwards if the check left it open.
-void whenModalShows(std::function<void(QWidget*)> check) {
-  auto poll = std::make_shared<std::function<void(int)>>();
-  *poll = [check, self = std::weak_ptr<std::function<void(int)>>(poll)](int left) {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal != nullptr || left == 0) {
-      check(modal);
-      QTimer::singleShot(0, [guard = QPointer<QWidget>(modal)] {
-        if (guard == nullptr || !guard->isVisible()) return;
-        if (auto* dialog = qobject_cast<QDialog*>(guard.data()))
-          dialog->reject();
-        else
-          guard->close();
-      });
-      return;
-    }
-    QTimer::singleShot(10, [poll = self.lock(), left] { (*poll)(left - 1); });
-  };
-  QTimer::singleShot(0, [poll] { (*poll)(300); });
 }
 
 // Answers the message box that comes up next with `button`.
@@ -131,13 +111,6 @@ QList<WId> stacking() {
   return ids;
 }
 
-// The offscreen platform's notes about what it cannot do are no test output.
-QtMessageHandler previousHandler = nullptr;
-void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (message.startsWith(QLatin1String("This plugin does not support"))) return;
-  if (previousHandler != nullptr) previousHandler(type, context, message);
-}
-
 }  // namespace
 
 class StackTest : public QObject {
@@ -158,23 +131,15 @@ class StackTest : public QObject {
   }
 
  private slots:
-  void initTestCase() { previousHandler = qInstallMessageHandler(quietHandler); }
-  void cleanupTestCase() { qInstallMessageHandler(previousHandler); }
+  void initTestCase() { guitest::quietOffscreenNotes(); }
 
   void init() {
     forgetPlace();
-    view = std::make_unique<View>();
-    view->setQuitOnEnd(false);
-    app = std::make_unique<App>(*view);
-    view->attach(*app);
-    kormist::installWindows(*app);
-    app->start(kormist::kFirstWindow);
+    guitest::openProgram(view, app);
   }
 
   void cleanup() {
-    app.reset();
-    view.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    guitest::closeDesk(view, app);
     forgetPlace();
   }
 
@@ -441,15 +406,8 @@ class StackTest : public QObject {
 
  private:
   void cleanupAndStartAgain() {
-    app.reset();
-    view.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    view = std::make_unique<View>();
-    view->setQuitOnEnd(false);
-    app = std::make_unique<App>(*view);
-    view->attach(*app);
-    kormist::installWindows(*app);
-    app->start(kormist::kFirstWindow);
+    guitest::closeDesk(view, app);
+    guitest::openProgram(view, app);
   }
 };
 

@@ -34,8 +34,10 @@
 #include "qt/form_view.h"
 #include "qt/hosts.h"
 #include "qt/widgets.h"
+#include "support.h"
 #include "windows.h"
 
+using guitest::whenModalShows;
 using namespace forms;
 using kormist::view::FormView;
 using kormist::view::MainWindow;
@@ -178,36 +180,6 @@ T* widgetOf(View& view, const Control& control) {
   return qobject_cast<T*>(view.widget(control));
 }
 
-// Runs `check` on the modal widget that comes up next, from inside its event loop.
-void whenModalShows(std::function<void(QWidget*)> check) {
-  auto poll = std::make_shared<std::function<void(int)>>();
-  // The poll holds itself only weakly; each pending timer holds it, so it goes with the last.
-  *poll = [check, self = std::weak_ptr<std::function<void(int)>>(poll)](int left) {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal != nullptr || left == 0) {
-      check(modal);
-      // A failed check leaves the window open: close it so the test goes on.
-      QTimer::singleShot(0, [guard = QPointer<QWidget>(modal)] {
-        if (guard == nullptr || !guard->isVisible()) return;
-        if (auto* dialog = qobject_cast<QDialog*>(guard.data()))
-          dialog->reject();
-        else
-          guard->close();
-      });
-      return;
-    }
-    QTimer::singleShot(10, [poll = self.lock(), left] { (*poll)(left - 1); });
-  };
-  QTimer::singleShot(0, [poll] { (*poll)(300); });
-}
-
-// The offscreen platform's notes about what it cannot do are no test output.
-QtMessageHandler previousHandler = nullptr;
-void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (message.startsWith(QLatin1String("This plugin does not support"))) return;
-  if (previousHandler != nullptr) previousHandler(type, context, message);
-}
-
 }  // namespace
 
 class ViewTest : public QObject {
@@ -232,14 +204,10 @@ class ViewTest : public QObject {
   }
 
  private slots:
-  void initTestCase() { previousHandler = qInstallMessageHandler(quietHandler); }
-  void cleanupTestCase() { qInstallMessageHandler(previousHandler); }
+  void initTestCase() { guitest::quietOffscreenNotes(); }
 
   void init() {
-    view = std::make_unique<View>();
-    view->setQuitOnEnd(false);
-    app = std::make_unique<App>(*view);
-    view->attach(*app);
+    guitest::openDesk(view, app);
     app->registerForm<TestMain>();
     app->registerForm<TestPage>();
     app->registerForm<TestPlan>();
@@ -247,11 +215,7 @@ class ViewTest : public QObject {
     app->registerForm<TestModal>();
   }
 
-  void cleanup() {
-    app.reset();
-    view.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
+  void cleanup() { guitest::closeDesk(view, app); }
 
   // --- The edge conversions ---------------------------------------------------------
 
@@ -884,23 +848,11 @@ class RealWindowsTest : public QObject {
   std::unique_ptr<App> app;
 
  private slots:
-  void initTestCase() { previousHandler = qInstallMessageHandler(quietHandler); }
-  void cleanupTestCase() { qInstallMessageHandler(previousHandler); }
+  void initTestCase() { guitest::quietOffscreenNotes(); }
 
-  void init() {
-    view = std::make_unique<View>();
-    view->setQuitOnEnd(false);
-    app = std::make_unique<App>(*view);
-    view->attach(*app);
-    kormist::installWindows(*app);
-    app->start(kormist::kFirstWindow);
-  }
+  void init() { guitest::openProgram(view, app); }
 
-  void cleanup() {
-    app.reset();
-    view.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
+  void cleanup() { guitest::closeDesk(view, app); }
 
   void splashShowsItsPictureAndGivesCancelTheFocus() {
     auto& splash = static_cast<kormist::Startup&>(*app->find("startup"));

@@ -1,0 +1,53 @@
+// What the view's tests share: a view with the window model on it, made and let go the
+// same way for every test, and a way to act on a modal widget from inside its loop.
+#pragma once
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <functional>
+#include <memory>
+
+#include "forms/app.h"
+#include "qt/view.h"
+
+class QWidget;
+
+namespace guitest {
+
+// A fresh view (of type V) and a window model on it. The view leaves Qt's event loop
+// running when the program ends, so the next test has it.
+template <class V>
+void openDesk(std::unique_ptr<V>& view, std::unique_ptr<forms::App>& app) {
+  view = std::make_unique<V>();
+  view->setQuitOnEnd(false);
+  app = std::make_unique<forms::App>(*view);
+  view->attach(*app);
+}
+
+// The program's own windows, started at the splash.
+void startProgram(forms::App& app);
+
+// A fresh view and model with the program's own windows, started at the splash.
+template <class V>
+void openProgram(std::unique_ptr<V>& view, std::unique_ptr<forms::App>& app) {
+  openDesk(view, app);
+  startProgram(*app);
+}
+
+// Lets the model and the view go, and the widgets they left to be deleted later.
+template <class V>
+void closeDesk(std::unique_ptr<V>& view, std::unique_ptr<forms::App>& app) {
+  app.reset();
+  view.reset();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Runs `check` on the modal widget that comes up next (nullptr if none does within
+// three seconds), from inside its event loop; the widget is closed afterwards if the
+// check left it open, so that the test goes on.
+void whenModalShows(std::function<void(QWidget*)> check);
+
+// Keeps the offscreen platform's notes about what it cannot do out of the test output.
+void quietOffscreenNotes();
+
+}  // namespace guitest
