@@ -102,7 +102,10 @@ ChildWindow::ChildWindow(View& view, FormView* formView) : view_(view), formView
   formView->setHost(this);
   setAttribute(Qt::WA_DeleteOnClose, false);
   setWindowIcon(windowMenuIcon());
+  // Maximized or restored by the user: the frame's caption names it or not. Not while
+  // the windows are being taken down.
   connect(this, &QMdiSubWindow::windowStateChanged, this, [this] {
+    if (!view_.live()) return;
     if (MainWindow* main = view_.mainWindow()) main->updateTitle();
   });
 }
