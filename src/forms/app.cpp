@@ -139,12 +139,16 @@ void App::showModal(Form& form) {
     bringToFront(form);
     return;
   }
-  form.modal_ = true;
-  modalStack_.push_back(&form);
-  show(form);
-  if (form.shown() && !ended_) platform_.runModal(form);
-  removeFrom(modalStack_, &form);
-  form.modal_ = false;
+  // As one event: a window destroyed while the modal loop runs (this one, by its own
+  // button) is freed only once the call is over.
+  dispatch([&] {
+    form.modal_ = true;
+    modalStack_.push_back(&form);
+    show(form);
+    if (form.shown() && !ended_) platform_.runModal(form);
+    removeFrom(modalStack_, &form);
+    form.modal_ = false;
+  });
 }
 
 void App::hide(Form& form) {
