@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
@@ -1018,7 +1020,12 @@ int runAccessibilityTests(int argc, char** argv);
 int runReadingTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
-  // The tests' settings go to a folder of their own, never the user's.
+  // The tests' settings go to a folder of their own, never the user's, and never one
+  // that another run of these tests uses at the same time (make test runs them offscreen
+  // and on an X server at once).
+  const QTemporaryDir home;
+  if (!home.isValid() || !qputenv("HOME", QFile::encodeName(home.path())))
+    qFatal("no folder for the settings");
   QStandardPaths::setTestModeEnabled(true);
   QApplication application(argc, argv);
   int status = 0;
