@@ -122,9 +122,9 @@ mem=$(free -g | awk '/^Mem:/ {print $2}')
   cat "$rows"
   echo
   echo "The two first screens, captured under Xvfb by bench/screens.sh (the whole 1280×1024 screen,"
-  echo "ImageMagick's compare counting the pixels that differ). Without a window manager Sessions"
-  echo "Completed lies under the frame in both, for nothing keeps it on top; under openbox it is on top"
-  echo "and each menu of the menu bar is opened in turn:"
+  echo "ImageMagick's compare counting the pixels that differ). Sessions Completed is raised above the"
+  echo "frame once both are up, with or without a window manager; under openbox each menu of the menu"
+  echo "bar is opened in turn too:"
   echo
   sed 's/^/- /' "$screens"
   echo

@@ -381,7 +381,9 @@ int main(int argc, char* argv[]) {
   frame.move(centred(screenSize, 11160, 8550));
 
   QPushButton* selectionFocus = nullptr;
-  QMdiSubWindow* child = area->addSubWindow(processSelection(&selectionFocus));
+  // Process Selection is never closed: a title bar without a window menu or boxes.
+  QMdiSubWindow* child = area->addSubWindow(processSelection(&selectionFocus),
+                                            Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   child->setWindowIcon(windowMenuIcon());
   selectionFocus->setFocus();
 
