@@ -135,9 +135,17 @@ QStringList toQt(const std::vector<std::string>& names) {
 // it has the focus, or nullptr when it does not get it.
 QWidget* focusOn(View& view, App& app, Control& control) {
   QWidget* top = view.window(control.form())->window();
-  top->activateWindow();
-  QApplication::setActiveWindow(top);
-  if (!QTest::qWaitForWindowActive(top)) return nullptr;
+  // On a real X server the window manager maps the window and hands it the focus in its
+  // own time, and may let a request pass while it is busy: ask again until it is active.
+  if (!QTest::qWaitForWindowExposed(top)) return nullptr;
+  bool active = false;
+  for (int attempt = 0; attempt < 5 && !active; ++attempt) {
+    top->raise();
+    top->activateWindow();
+    QApplication::setActiveWindow(top);
+    active = QTest::qWaitForWindowActive(top, 2000);
+  }
+  if (!active) return nullptr;
   app.setFocus(control);
   QWidget* wanted = view.widget(control);
   if (!QTest::qWaitFor([wanted] { return QApplication::focusWidget() == wanted; })) return nullptr;
