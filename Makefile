@@ -7,12 +7,14 @@
 # make bench  times start-up, file work, typing and the scenarios; writes docs/performance.md
 # make format   formats the C++ sources with clang-format (.clang-format)
 # make format-check  fails when a source is not formatted (run by CI)
-# make install   installs the program, its menu entry, icons and metainfo (PREFIX, default /usr/local)
+# make install   installs the program, its menu entry, icons, metainfo, the type of project files
+#                and the manual page (PREFIX, default /usr/local), and updates the desktop's caches
 # make package   builds the Debian package build/kormist_VERSION_ARCH.deb
 
 PACKAGES := cmake make g++ libgtest-dev qt6-base-dev xvfb xauth x11-apps x11-utils imagemagick \
             xdotool fonts-liberation fonts-dejavu-core openbox \
-            poppler-utils unzip desktop-file-utils appstream dpkg-dev file clang-format libc-l10n
+            poppler-utils unzip desktop-file-utils appstream dpkg-dev file clang-format libc-l10n \
+            lintian shared-mime-info xdg-utils libfile-mimeinfo-perl libglib2.0-bin man-db
 BUILD    := build
 JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
@@ -98,8 +100,16 @@ PREFIX ?= /usr/local
 
 .PHONY: install package
 
+# Into the system itself (no DESTDIR), the desktop learns the new project type and menu
+# entry at once, as the package's triggers teach it; a staged install leaves that to
+# whoever installs the staged files.
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX) --strip
+	@if [ -z "$(DESTDIR)" ]; then \
+	  ! command -v update-mime-database >/dev/null || update-mime-database $(PREFIX)/share/mime; \
+	  ! command -v update-desktop-database >/dev/null || update-desktop-database -q $(PREFIX)/share/applications; \
+	  [ ! -f $(PREFIX)/share/icons/hicolor/icon-theme.cache ] || gtk-update-icon-cache -q $(PREFIX)/share/icons/hicolor; \
+	fi
 
 package: build
 	cd $(BUILD) && cpack --config CPackConfig.cmake

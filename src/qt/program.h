@@ -15,7 +15,7 @@ class View;
 
 // The menu entry's name without ".desktop": the desktop matches the program's windows
 // to its menu entry by it (the Wayland app id).
-inline constexpr const char* kDesktopFileName = "org.kormist.Kormist";
+inline constexpr const char* kDesktopFileName = "org.kormist.kormist";
 
 // The platform Qt starts on, chosen before the QApplication is made: unless the user
 // has chosen one (QT_QPA_PLATFORM or -platform), X11 first, then Wayland. On a Wayland

@@ -9,7 +9,7 @@
 # Usage: stack.sh KORMIST_PROGRAM SOURCE_DIR
 set -u
 program=$1
-entry=$2/resources/org.kormist.Kormist.desktop
+entry=$2/resources/org.kormist.kormist.desktop
 work=$(mktemp -d)
 xvfb=""
 wm=""
