@@ -132,7 +132,37 @@ std::string controlText(const Operation& op, const QualityTexts& values) {
   return text;
 }
 
+// A CSV field: quoted when it holds a separator, a quote or a line break.
+void addCsvField(std::string& csv, std::string_view text) {
+  if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+    csv += text;
+    return;
+  }
+  csv += '"';
+  for (const char c : text) {
+    if (c == '"') csv += '"';
+    csv += c;
+  }
+  csv += '"';
+}
+
+void addCsvRow(std::string& csv, std::initializer_list<std::string_view> fields) {
+  bool first = true;
+  for (const std::string_view f : fields) {
+    if (!first) csv += ',';
+    first = false;
+    addCsvField(csv, f);
+  }
+  csv += N;
+}
+
 }  // namespace
+
+QualityTexts textsOf(const QualityValues& values) {
+  QualityTexts texts;
+  for (size_t i = 0; i < values.size(); ++i) texts[i] = values[i];
+  return texts;
+}
 
 std::string composePlan(const QualityTexts& values, const StageSelection& stages) {
   // Room for the texts and the plan's own lines, so the plan is put together in one piece.
@@ -179,6 +209,19 @@ std::string composePlan(const QualityTexts& values, const StageSelection& stages
     if (op.recordField != 0 && included(op, stages))
       add({op.cells[3], "- ", op.entry, N, field(values, op.recordField), N, N});
   return plan;
+}
+
+std::string operationsTableCsv(const QualityTexts& values, const StageSelection& stages) {
+  std::string csv = "\xEF\xBB\xBF";
+  addCsvRow(csv, {"Operation", "Control Doc.", "Required by", "Records", "Control Method and Instruction",
+                  "Record Method and Instruction"});
+  for (const Operation& op : kOperations) {
+    if (!included(op, stages)) continue;
+    const std::string control = op.entry.empty() ? std::string() : controlText(op, values);
+    addCsvRow(csv,
+              {op.cells[0], op.cells[1], op.cells[2], op.cells[3], control, field(values, op.recordField)});
+  }
+  return csv;
 }
 
 }  // namespace kormist

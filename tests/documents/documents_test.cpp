@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
@@ -146,6 +147,35 @@ class DocumentsTest : public QObject {
     QVERIFY(content.contains("style:tab-stop"));
   }
 
+  // The HTML holds the plan's very text, tabs included, in its fixed-pitch font with the
+  // window's tab stop, every blank kept, so a browser shows the columns; read back by
+  // Qt's own HTML reader, it is the plan as shown.
+  void theHtmlHoldsThePlanInItsColumnsAndFont() {
+    app->userEdited(plan->Text1, plan->Text1.text() + "\r\nGap \xE2\x89\xA4 0.2 mm <checked>\tOK");
+    const QString path = exportAs("mnuexporthtml", "plan.htm");
+    QCOMPARE(view->messages.size(), size_t{1});
+    QCOMPARE(view->messages[0].text,
+             "File Successfully saved as " + folder.filePath("plan.html").toStdString());
+    QFile file(path + "l");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const QString html = QString::fromUtf8(bytes);
+    QVERIFY2(html.contains("<meta charset=\"utf-8\" />"), bytes.left(400).constData());
+    QVERIFY(html.contains("<title>Quality Plan</title>"));
+    QVERIFY(html.contains("p, li { white-space: pre-wrap; }"));
+    const QRegularExpressionMatch body = QRegularExpression("<body style=\"([^\"]*)\">").match(html);
+    QVERIFY(body.hasMatch());
+    for (const char* style :
+         {"font-family:'Courier New', monospace;", "tab-size:8;", "font-size:9.75pt;", "font-weight:700;"})
+      QVERIFY2(body.captured(1).contains(style), qPrintable(body.captured(1)));
+    QVERIFY(html.contains(">Surface Preparation\tCTL/DOC20/20\tClient/Insp.\tRCD/DOC20/20</p>"));
+    QVERIFY(html.contains(">Bonding\t\t\tCTL/DOC20/40\tClient/Insp.\tRCD/DOC20/40</p>"));
+    QVERIFY(html.contains("Gap \xE2\x89\xA4 0.2 mm &lt;checked&gt;\tOK</p>"));
+    QTextDocument back;
+    back.setHtml(html);
+    QCOMPARE(back.toPlainText(), QString::fromStdString(plan->Text1.text()).replace("\r\n", "\n"));
+  }
+
   void aFailedExportIsReportedAndChangesNothing() {
     // A folder stands where the document would go: it cannot be replaced by a file.
     QVERIFY(QDir(folder.path()).mkpath("kept.odt"));
@@ -224,13 +254,14 @@ class DocumentsTest : public QObject {
     QVERIFY2(text.contains(QStringLiteral("CTL/DOC20/40")), qPrintable(text));
   }
 
-  // Save AS, the exports and Print, then Hide, each with an access key of its own.
+  // Save AS, the exports, Print and Find, then Hide, each with an access key of its own.
   void theFileMenuEndsWithHide() {
     QCOMPARE(plan->menuItem("mnufile")->caption(), std::string("&File"));
     std::vector<std::string> captions;
     for (const MenuItem* item : plan->menuItem("mnufile")->items()) captions.push_back(item->caption());
-    QCOMPARE(captions, (std::vector<std::string>{"&Save AS", "Export P&DF...", "Export &ODT...", "&Print...",
-                                                 "H&ide"}));
+    QCOMPARE(captions, (std::vector<std::string>{"&Save AS", "Export P&DF...", "Export &ODT...",
+                                                 "Export &HTML...", "Export Operations &Table (CSV)...",
+                                                 "&Print...", "&Find...", "H&ide"}));
   }
 };
 
