@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -20,6 +21,7 @@
 #include <limits>
 
 #include "qt/convert.h"
+#include "qt/find_bar.h"
 #include "qt/view.h"
 #include "qt/widgets.h"
 
@@ -107,6 +109,55 @@ FormView::FormView(View& view, forms::Form& form, QWidget* parent)
 }
 
 FormView::~FormView() = default;
+
+QSize FormView::sizeHint() const {
+  if (findBar_ == nullptr || findBar_->isHidden()) return clientSize_;
+  return {clientSize_.width(), clientSize_.height() + findBar_->sizeHint().height()};
+}
+
+void FormView::showFindBar(const Control& box) {
+  auto* edit = qobject_cast<QTextEdit*>(widget(box));
+  if (edit == nullptr) return;
+  if (findBar_ == nullptr) {
+    findBar_ = new FindBar(this);
+    connect(findBar_, &FindBar::shownChanged, this, [this](bool shown) {
+      fitHostToFindBar(shown);
+      placeFindBar();
+    });
+  }
+  findBar_->setBox(edit);
+  findBar_->open();
+}
+
+void FormView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  placeFindBar();
+}
+
+void FormView::placeFindBar() {
+  if (findBar_ == nullptr || findBar_->isHidden()) return;
+  const int height = findBar_->sizeHint().height();
+  findBar_->setGeometry(0, std::max(0, this->height() - height), width(), height);
+  findBar_->raise();
+}
+
+void FormView::fitHostToFindBar(bool shown) {
+  updateGeometry();
+  QWidget* window = host_;
+  // A maximized window, or the main window's strip, has no room to give: the bar lies
+  // over the bottom of the window instead.
+  if (window == nullptr || window->isMaximized() || window->isFullScreen() || window->inherits("QMainWindow"))
+    return;
+  const int delta = shown ? findBar_->sizeHint().height() : -grownBy_;
+  grownBy_ = shown ? delta : 0;
+  if (delta == 0) return;
+  // A window of fixed size follows the size of its client area.
+  if (minimumSize() == maximumSize()) {
+    setFixedSize(clientSize_.width(), clientSize_.height() + grownBy_);
+    return;
+  }
+  window->resize(window->width(), window->height() + delta);
+}
 
 void FormView::detach() { form_ = nullptr; }
 
