@@ -130,8 +130,9 @@ void FindBar::find(forms::FindDirection direction, bool again) {
   box_->setTextCursor(cursor);
   box_->ensureCursorVisible();
   if (match->wrapped)
-    status_->setText(direction == forms::FindDirection::Forward ? QStringLiteral("Continued from the top")
-                                                                : QStringLiteral("Continued from the bottom"));
+    status_->setText(direction == forms::FindDirection::Forward
+                         ? QStringLiteral("Continued from the top")
+                         : QStringLiteral("Continued from the bottom"));
 }
 
 }  // namespace kormist::view

@@ -7,6 +7,8 @@
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -148,15 +150,32 @@ void FormView::fitHostToFindBar(bool shown) {
   // over the bottom of the window instead.
   if (window == nullptr || window->isMaximized() || window->isFullScreen() || window->inherits("QMainWindow"))
     return;
-  const int delta = shown ? findBar_->sizeHint().height() : -grownBy_;
-  grownBy_ = shown ? delta : 0;
-  if (delta == 0) return;
   // A window of fixed size follows the size of its client area.
   if (minimumSize() == maximumSize()) {
+    grownBy_ = shown ? findBar_->sizeHint().height() : 0;
     setFixedSize(clientSize_.width(), clientSize_.height() + grownBy_);
     return;
   }
-  window->resize(window->width(), window->height() + delta);
+  if (!shown) {
+    // Back to its size, and to where it stood if it had to move up for the bar.
+    const int top = window->y() == movedTo_ ? movedFrom_ : window->y();
+    window->setGeometry(window->x(), top, window->width(), window->height() - grownBy_);
+    grownBy_ = 0;
+    return;
+  }
+  int height = window->height() + findBar_->sizeHint().height();
+  int top = window->y();
+  // A child window grows only as far as the main window shows it, moved up if it must,
+  // so that the bar is in sight.
+  if (auto* child = qobject_cast<QMdiSubWindow*>(window); child != nullptr && child->mdiArea() != nullptr) {
+    const int room = child->mdiArea()->viewport()->height();
+    height = std::max(window->height(), std::min(height, room));
+    top = std::max(0, std::min(top, room - height));
+  }
+  grownBy_ = height - window->height();
+  movedFrom_ = window->y();
+  movedTo_ = top;
+  window->setGeometry(window->x(), top, window->width(), height);
 }
 
 void FormView::detach() { form_ = nullptr; }

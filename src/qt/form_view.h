@@ -106,7 +106,10 @@ class FormView : public QWidget {
   QSize clientSize_;
   int controlsHeight_ = 0;
   FindBar* findBar_ = nullptr;
-  int grownBy_ = 0;              // how much the window grew for the find bar
+  // How much the window grew for the find bar, and from where to where it moved up.
+  int grownBy_ = 0;
+  int movedFrom_ = 0;
+  int movedTo_ = 0;
   bool swallowRelease_ = false;  // the release that ends a double click
 };
 

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -103,6 +104,21 @@ class FindTest : public QObject {
     chooseFind();
     QCOMPARE(window->size(), QSize(before.width(), before.height() + barAt.height()));
     QCOMPARE(bar()->field()->selectedText(), QStringLiteral("Bonding"));
+  }
+
+  // A plan at the bottom of the main window moves up for the bar, so that the bar is in
+  // sight, and goes back down when the bar goes.
+  void aPlanAtTheBottomMovesUpForTheBar() {
+    QWidget* window = view->window(*plan);
+    const int room = view->mainWindow()->mdiArea()->viewport()->height();
+    QVERIFY(room > window->height() + 40);
+    window->move(window->x(), room - window->height());
+    const QRect before = window->geometry();
+    chooseFind();
+    QCOMPARE(window->geometry().bottom(), before.bottom());
+    QCOMPARE(window->height(), before.height() + bar()->height());
+    QTest::keyClick(bar()->field(), Qt::Key_Escape);
+    QCOMPARE(window->geometry(), before);
   }
 
   void nextAndPreviousGoRoundThePlan() {

@@ -30,7 +30,8 @@ TEST(Find, GoesFromMatchToMatchAndWrapsAround) {
       {"forward from the start", 0, Direction::Forward, FindMatch{0, 4}},
       {"forward from a match: that match", 12, Direction::Forward, FindMatch{12, 4}},
       {"forward from inside a match: the next", 1, Direction::Forward, FindMatch{12, 4}},
-      {"forward from the last match's end: the first, wrapped", 29, Direction::Forward, FindMatch{0, 4, true}},
+      {"forward from the last match's end: the first, wrapped", 29, Direction::Forward,
+       FindMatch{0, 4, true}},
       {"backward from the end", kText.size(), Direction::Backward, FindMatch{25, 4}},
       {"backward from a match: the one before", 25, Direction::Backward, FindMatch{12, 4}},
       {"backward from the first match: the last, wrapped", 0, Direction::Backward, FindMatch{25, 4, true}},
@@ -45,9 +46,11 @@ TEST(Find, ComparesLettersWithoutCaseAndCountsInBytes) {
     std::optional<FindMatch> match;
   } cases[] = {
       {"Adhesive Application", "APPLICATION", FindMatch{9, 11}},
-      {"Contrôle: ÉTUVE", "étuve", FindMatch{11, 6}},   // Latin-1 letters, two bytes each
-      {"Œuvre, Škoda", "œuvre", FindMatch{0, 6}},        // Windows-1252's own
-      {"120 \xC2\xB0" "C \xE2\x89\xA4 2 h", "\xE2\x89\xA4 2", FindMatch{8, 5}},  // after a two-byte degree sign
+      {"Contrôle: ÉTUVE", "étuve", FindMatch{11, 6}},  // Latin-1 letters, two bytes each
+      {"Œuvre, Škoda", "œuvre", FindMatch{0, 6}},      // Windows-1252's own
+      {"120 \xC2\xB0"
+       "C \xE2\x89\xA4 2 h",
+       "\xE2\x89\xA4 2", FindMatch{8, 5}},         // after a two-byte degree sign
       {"\xCE\xA9 dry", "\xCF\x89", std::nullopt},  // Greek letters keep their case
       {"Bonding", "", std::nullopt},
       {"Bonding", "bondings", std::nullopt},
