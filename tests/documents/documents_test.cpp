@@ -352,6 +352,11 @@ class DocumentsTest : public QObject {
     QVERIFY(ok);
     QVERIFY2(meta.contains(R"(pdfaid:part="1")") && meta.contains(R"(pdfaid:conformance="B")"),
              qPrintable(meta));
+    // PDF/A's output intent: the sRGB profile the colours are given in.
+    QFile pdf(file);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    QVERIFY(bytes.contains("/OutputIntents") && bytes.contains("/S/GTS_PDFA1") && bytes.contains("sRGB"));
     const QRegularExpressionMatch count =
         QRegularExpression(R"(\nPages: +(\d+)\n)").match(run("pdfinfo", {file}, &ok));
     QVERIFY(count.hasMatch());
