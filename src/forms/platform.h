@@ -13,6 +13,7 @@
 
 namespace forms {
 
+class Control;
 class Form;
 
 inline constexpr const char* kAppTitle = "KORMIST";
@@ -45,15 +46,17 @@ struct FileDialog {
 };
 
 // A text to export or print as it is shown: its lines (CR LF between them) in the font
-// and with the tab stops (in widths of the digit zero) of the box that shows it.
+// and with the tab stops (in widths of the digit zero) of the box that shows it. Paged
+// documents (PDF, print) head every page with `header` and the page's number.
 struct TextDocument {
   std::string title;
   std::string text;
   Font font;
   int tabStopChars = 8;
+  std::string header;
 };
 
-enum class DocumentFormat { Pdf, Odt };
+enum class DocumentFormat { Pdf, Odt, Html };
 
 // How printing went; `failure` says why when it failed.
 struct PrintResult {
@@ -101,6 +104,10 @@ class Platform {
   virtual PrintResult printDocument(const TextDocument& /*document*/) {
     return {PrintResult::Status::Failed, "there is no printer on this desktop"};
   }
+  // Lets the user search the text of the box, a text box of a shown window, with the
+  // desktop's find bar, which goes from match to match by the rule of forms/find.h and
+  // changes no text. A desktop without one does nothing.
+  virtual void showFindBar(Control& /*box*/) {}
 
  private:
   std::map<std::string, std::vector<std::string>> settings_;

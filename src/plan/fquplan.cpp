@@ -99,29 +99,34 @@ Fquplan::Fquplan(App& application) : Form(application, kName, FormKind::Plan) {
   mnuexit.onClick = [this] { mnuexit_Click(); };
   mnuexportpdf.onClick = [this] { mnuexportpdf_Click(); };
   mnuexportodt.onClick = [this] { mnuexportodt_Click(); };
+  mnuexporthtml.onClick = [this] { mnuexporthtml_Click(); };
+  mnuexportcsv.onClick = [this] { mnuexportcsv_Click(); };
   mnuprint.onClick = [this] { mnuprint_Click(); };
+  mnufind.onClick = [this] { mnufind_Click(); };
 }
 
 void Fquplan::warn(const std::string& text) { app().message({.text = text, .icon = Icon::Warning}); }
 
 // Composing the plan from the texts just written to the quality data file. Every text
 // reads back from that file exactly as it was written, so the plan is what the file
-// holds, and an old file left in the folder is never mistaken for this project's.
+// holds, and an old file left in the folder is never mistaken for this project's. The
+// values are kept for the table of operations that the plan exports.
 void Fquplan::load() {
-  const QualityTexts values = collectQualityTexts(app());
-  const std::string failure = saveFile(kQualityDataFile, qualityDataBytes(values));
+  const QualityTexts texts = collectQualityTexts(app());
+  const std::string failure = saveFile(kQualityDataFile, qualityDataBytes(texts));
   if (!failure.empty())
     warn(std::string("The quality data file ") + kQualityDataFile + " could not be written in " +
          currentFolder() + ": " + failure + ".");
+  for (size_t i = 0; i < texts.size(); ++i) values_[i] = texts[i];
 
-  const StageSelection stages{
+  stages_ = {
       .prefitting = stageSelected(app(), Stage::Prefitting),
       .surfacePreparation = stageSelected(app(), Stage::SurfacePreparation),
       .cure = stageSelected(app(), Stage::Cure),
       .finalInspection = stageSelected(app(), Stage::FinalInspection),
       .storageAndService = stageSelected(app(), Stage::StorageAndService),
   };
-  Text1.setText(composePlan(values, stages));
+  Text1.setText(composePlan(textsOf(values_), stages_));
   saved_ = Text1.text();
   CMDLOG1.fileName.clear();
 }
@@ -169,32 +174,54 @@ bool Fquplan::savePlan() {
   return true;
 }
 
+// The plan as shown, its pages headed by the plan's number as composed.
 TextDocument Fquplan::document() const {
   const Decl& look = Text1.look();
   return {.title = "Quality Plan",
           .text = Text1.text(),
           .font = look.font.value_or(this->look().font),
-          .tabStopChars = look.tabStopChars};
+          .tabStopChars = look.tabStopChars,
+          .header = "Quality Plan/Inspection Checklist No.: " + values_[0]};
 }
 
-void Fquplan::exportPlan(DocumentFormat format) {
-  const bool pdf = format == DocumentFormat::Pdf;
-  const std::optional<std::string> path = pdf ? chooseSaveName("PDF Documents (*.pdf)| *.pdf", "pdf")
-                                              : chooseSaveName("ODF Text Documents (*.odt)| *.odt", "odt");
-  if (!path) return;
-  const std::string failure = app().platform().writeDocument(*path, format, document());
+void Fquplan::reportExport(const std::string& what, const std::string& path, const std::string& failure) {
   if (!failure.empty()) {
-    warn("The quality plan could not be exported as " + *path + ": " + failure +
-         ". No file has been changed.");
+    warn(what + " could not be exported as " + path + ": " + failure + ". No file has been changed.");
     return;
   }
   app().message(
-      {.text = "File Successfully saved as " + *path, .title = "File saved", .icon = Icon::Information});
+      {.text = "File Successfully saved as " + path, .title = "File saved", .icon = Icon::Information});
+}
+
+void Fquplan::exportPlan(DocumentFormat format) {
+  struct Kind {
+    const char* filter;
+    const char* extension;
+  };
+  const Kind kind = format == DocumentFormat::Pdf   ? Kind{"PDF Documents (*.pdf)| *.pdf", "pdf"}
+                    : format == DocumentFormat::Odt ? Kind{"ODF Text Documents (*.odt)| *.odt", "odt"}
+                                                    : Kind{"HTML Documents (*.html)| *.html", "html"};
+  const std::optional<std::string> path = chooseSaveName(kind.filter, kind.extension);
+  if (!path) return;
+  reportExport("The quality plan", *path, app().platform().writeDocument(*path, format, document()));
 }
 
 void Fquplan::mnuexportpdf_Click() { exportPlan(DocumentFormat::Pdf); }
 
 void Fquplan::mnuexportodt_Click() { exportPlan(DocumentFormat::Odt); }
+
+void Fquplan::mnuexporthtml_Click() { exportPlan(DocumentFormat::Html); }
+
+// The table of operations of the plan as composed: the user's edits of the plan's text
+// are not in it.
+void Fquplan::mnuexportcsv_Click() {
+  const std::optional<std::string> path = chooseSaveName("CSV Files (*.csv)| *.csv", "csv");
+  if (!path) return;
+  reportExport("The table of operations", *path,
+               saveFile(*path, operationsTableCsv(textsOf(values_), stages_)));
+}
+
+void Fquplan::mnufind_Click() { app().platform().showFindBar(Text1); }
 
 void Fquplan::mnuprint_Click() {
   const PrintResult result = app().platform().printDocument(document());

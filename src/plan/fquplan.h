@@ -1,9 +1,11 @@
 // The Quality Plan Format window: when it loads it writes the collected texts into
 // "quality.dat", composes the plan for the selected stages and shows it for editing;
-// "Save AS" writes the edited plan to a text file, the Export items write it as a PDF or
-// ODF text document and "Print..." sends it to a printer, all as shown in the window;
-// "Hide" shows Process Selection. Every item of the File menu has an access key of its
-// own, and Hide comes last.
+// "Save AS" writes the edited plan to a text file, the Export items write it as a PDF,
+// ODF text or HTML document and "Print..." sends it to a printer, all as shown in the
+// window; "Export Operations Table (CSV)" writes the plan's table of operations with the
+// texts the plan was composed from; "Find..." searches the plan; "Hide" shows Process
+// Selection. Every item of the File menu has an access key of its own, and Hide comes
+// last.
 #pragma once
 
 #include <string_view>
@@ -51,7 +53,10 @@ class Fquplan : public forms::Form {
   forms::MenuItem mnusaveas{mnufile, "mnusaveas", "&Save AS"};
   forms::MenuItem mnuexportpdf{mnufile, "mnuexportpdf", "Export P&DF..."};
   forms::MenuItem mnuexportodt{mnufile, "mnuexportodt", "Export &ODT..."};
+  forms::MenuItem mnuexporthtml{mnufile, "mnuexporthtml", "Export &HTML..."};
+  forms::MenuItem mnuexportcsv{mnufile, "mnuexportcsv", "Export Operations &Table (CSV)..."};
   forms::MenuItem mnuprint{mnufile, "mnuprint", "&Print..."};
+  forms::MenuItem mnufind{mnufile, "mnufind", "&Find..."};
   forms::MenuItem mnuexit{mnufile, "mnuexit", "H&ide"};
 
   void load() override;
@@ -61,7 +66,10 @@ class Fquplan : public forms::Form {
   void mnuexit_Click();
   void mnuexportpdf_Click();
   void mnuexportodt_Click();
+  void mnuexporthtml_Click();
+  void mnuexportcsv_Click();
   void mnuprint_Click();
+  void mnufind_Click();
 
  private:
   void warn(const std::string& text);
@@ -71,9 +79,15 @@ class Fquplan : public forms::Form {
   // name to write, or nothing when the user cancels or will not overwrite a file.
   std::optional<std::string> chooseSaveName(const char* filter, const char* extension);
   void exportPlan(forms::DocumentFormat format);
+  // The message that says how an export went: `failure` says why it did not.
+  void reportExport(const std::string& what, const std::string& path, const std::string& failure);
   forms::TextDocument document() const;
 
   std::string saved_;  // the plan as composed or last saved with Save AS
+  // What the plan was composed from: the values the quality data file holds and the
+  // stages selected when the window loaded.
+  QualityValues values_;
+  StageSelection stages_;
 };
 
 }  // namespace kormist

@@ -1,14 +1,170 @@
 #include "plan/plan_text.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace kormist {
 
 namespace {
+
 constexpr const char* N = "\r\n";
-constexpr const char* T = "\t";
+
+// The table of operations lines up its four columns at these positions, reached with
+// tabs that stop every 8 character positions.
+constexpr std::array<size_t, 4> kColumns{0, 24, 40, 56};
+constexpr size_t kTabStop = 8;
+
+enum class Block { MaterialReceipt, Manufacturing };
+
+// One line of the plan's table of operations, and the entries it heads in the control
+// and record documents.
+struct Operation {
+  Block block;
+  std::array<std::string_view, 4> cells;  // operation, control doc., required by, records
+  bool heading = false;                   // heads its block: a blank line goes before it
+  bool StageSelection::*stage = nullptr;  // the stage that keeps the line; none: always there
+  std::string_view entry;                 // the name of its entries; none: it has no entry
+  int controlField = 0;                   // the field under its control entry
+  int recordField = 0;                    // the field under its record entry; 0: no record entry
+  // Pre-use Storage and Service: the control entry holds the storage text, then this one,
+  // each under its own heading.
+  int serviceField = 0;
+};
+
+const std::array<std::string_view, 4> kTableHeading{"OPERATION", " Control Doc.", "Required by", " Records"};
+
+// The plan's operations in the order of its table.
+constexpr Operation kOperations[] = {
+    {Block::MaterialReceipt, {"MATERIAL RECEIPT", "CTL/DOC10/00"}, true},
+    {Block::MaterialReceipt, {"Adherends", "CTL/DOC10/01"}, false, nullptr, "Adherends", 4},
+    {Block::MaterialReceipt, {"Consumables", "CTL/DOC10/20"}, false, nullptr, "Consumable Materials", 6},
+    {Block::MaterialReceipt, {"Adhesives", "CTL/DOC10/50"}, false, nullptr, "Adhesive", 9},
+    {Block::Manufacturing, {"MANUFACTURING PROC.", "CTL/DOC20/00", "", "RCD/DOC20/00"}, true},
+    {Block::Manufacturing,
+     {"Prefitting", "CTL/DOC20/10", "Client/Insp.", "RCD/DOC20/10"},
+     false,
+     &StageSelection::prefitting,
+     "Prefitting",
+     10,
+     11},
+    {Block::Manufacturing,
+     {"Surface Preparation", "CTL/DOC20/20", "Client/Insp.", "RCD/DOC20/20"},
+     false,
+     &StageSelection::surfacePreparation,
+     "Surface Preparation",
+     12,
+     13},
+    {Block::Manufacturing,
+     {"Adhesive Application", "CTL/DOC20/30", "Client/Insp.", "RCD/DOC20/30"},
+     false,
+     nullptr,
+     "Adhesive Application",
+     14,
+     15},
+    {Block::Manufacturing,
+     {"Bonding", "CTL/DOC20/40", "Client/Insp.", "RCD/DOC20/40"},
+     false,
+     nullptr,
+     "Bonding",
+     16,
+     17},
+    {Block::Manufacturing,
+     {"Cure", "CTL/DOC20/50", "", "RCD/DOC20/50"},
+     false,
+     &StageSelection::cure,
+     "Cure",
+     18,
+     19},
+    {Block::Manufacturing,
+     {"Final Inspection", "CTL/DOC20/60", "", "RCD/DOC20/60"},
+     false,
+     &StageSelection::finalInspection,
+     "Final Inspection",
+     20,
+     21},
+    {Block::Manufacturing,
+     {"Storage & Service", "CTL/DOC20/70", "", "RCD/DOC20/70"},
+     false,
+     &StageSelection::storageAndService,
+     "Storage and Service",
+     22,
+     0,
+     23},
+};
+
+bool included(const Operation& op, const StageSelection& stages) {
+  return op.stage == nullptr || stages.*op.stage;
+}
+
+// A line of the table: each cell from its column on. The line ends after its last cell
+// that holds something; a heading's line goes on to the "Required by" column.
+std::string tableLine(const std::array<std::string_view, 4>& cells, bool heading) {
+  size_t last = 0;
+  for (size_t i = 0; i < cells.size(); ++i)
+    if (!cells[i].empty()) last = i;
+  if (heading) last = std::max<size_t>(last, 2);
+  std::string line;
+  size_t column = 0;
+  for (size_t i = 0; i <= last; ++i) {
+    // Tabs up to the cell's column, at least one, so that no two cells run together.
+    for (bool first = true; i > 0 && (first || column < kColumns[i]); first = false) {
+      column = (column / kTabStop + 1) * kTabStop;
+      line += '\t';
+    }
+    line += cells[i];
+    column += cells[i].size();
+  }
+  return line;
+}
+
+std::string_view field(const QualityTexts& values, int k) {
+  return k == 0 ? std::string_view() : values[static_cast<size_t>(k - 1)];
+}
+
+// The text under the operation's control entry.
+std::string controlText(const Operation& op, const QualityTexts& values) {
+  if (op.serviceField == 0) return std::string(field(values, op.controlField));
+  std::string text = "PRE-USE STORAGE";
+  for (const std::string_view piece :
+       {std::string_view(N), field(values, op.controlField), std::string_view(N), std::string_view("SERVICE"),
+        std::string_view(N), field(values, op.serviceField)})
+    text += piece;
+  return text;
+}
+
+// A CSV field: quoted when it holds a separator, a quote or a line break.
+void addCsvField(std::string& csv, std::string_view text) {
+  if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+    csv += text;
+    return;
+  }
+  csv += '"';
+  for (const char c : text) {
+    if (c == '"') csv += '"';
+    csv += c;
+  }
+  csv += '"';
+}
+
+void addCsvRow(std::string& csv, std::initializer_list<std::string_view> fields) {
+  bool first = true;
+  for (const std::string_view f : fields) {
+    if (!first) csv += ',';
+    first = false;
+    addCsvField(csv, f);
+  }
+  csv += N;
+}
+
 }  // namespace
 
+QualityTexts textsOf(const QualityValues& values) {
+  QualityTexts texts;
+  for (size_t i = 0; i < values.size(); ++i) texts[i] = values[i];
+  return texts;
+}
+
 std::string composePlan(const QualityTexts& values, const StageSelection& stages) {
-  const auto field = [&values](int k) { return values[static_cast<size_t>(k - 1)]; };
   // Room for the texts and the plan's own lines, so the plan is put together in one piece.
   size_t room = 4096;
   for (const std::string_view value : values) room += value.size();
@@ -19,50 +175,53 @@ std::string composePlan(const QualityTexts& values, const StageSelection& stages
   };
 
   // Header.
-  add({N, N, " Quality Plan/Inspection Checklist No.:    ", field(1), N,
-       " Adhesive Bonding Application:             ", field(2), N,
-       " Inspecting Authority:                     ", field(3), N, N});
+  add({N, N, " Quality Plan/Inspection Checklist No.:    ", field(values, 1), N,
+       " Adhesive Bonding Application:             ", field(values, 2), N,
+       " Inspecting Authority:                     ", field(values, 3), N, N});
 
-  // Table of operations; its columns start at tab stops 0, 24, 40 and 56.
-  add({N, "OPERATION", T, T, " Control Doc.", T, "Required by", T, " Records"});
-  add({N, N, "MATERIAL RECEIPT", T, "CTL/DOC10/00", T});
-  add({N, "Adherends", T, T, "CTL/DOC10/01", N, "Consumables", T, T, "CTL/DOC10/20", N, "Adhesives", T, T,
-       "CTL/DOC10/50"});
-  add({N, N, "MANUFACTURING PROC.", T, "CTL/DOC20/00", T, T, T, "RCD/DOC20/00"});
-  if (stages.prefitting) add({N, "Prefitting", T, T, "CTL/DOC20/10", T, "Client/Insp.", T, "RCD/DOC20/10"});
-  if (stages.surfacePreparation)
-    add({N, "Surface Preparation", T, "CTL/DOC20/20", T, "Client/Insp.", T, "RCD/DOC20/20"});
-  add({N, "Adhesive Application", T, "CTL/DOC20/30", T, "Client/Insp.", T, "RCD/DOC20/30"});
-  add({N, "Bonding", T, T, T, "CTL/DOC20/40", T, "Client/Insp.", T, "RCD/DOC20/40"});
-  if (stages.cure) add({N, "Cure", T, T, T, "CTL/DOC20/50", T, T, T, "RCD/DOC20/50"});
-  if (stages.finalInspection) add({N, "Final Inspection", T, "CTL/DOC20/60", T, T, T, "RCD/DOC20/60"});
-  if (stages.storageAndService) add({N, "Storage & Service", T, "CTL/DOC20/70", T, T, T, "RCD/DOC20/70"});
+  // Table of operations.
+  add({N, tableLine(kTableHeading, false)});
+  for (const Operation& op : kOperations) {
+    if (!included(op, stages)) continue;
+    add({N});
+    if (op.heading) add({N});
+    add({tableLine(op.cells, op.heading)});
+  }
 
-  // Control documents.
+  // Control documents: the materials', then the manufacturing stages'. The storage and
+  // service entry ends with its service text, without a line break.
   add({N, N, N, N, "CONTROL DOCUMENTS", N, "  1- Control Method and Instruction", N,
        "  2- Record Method and Instruction", N, N, N, N, "MATERIAL RECEIPT", N, N});
-  add({"CTL/DOC10/01- Adherends", N, field(4), N, N, "CTL/DOC10/20- Consumable Materials", N, field(6), N, N,
-       "CTL/DOC10/50- Adhesive", N, field(9), N, N, N});
-  add({"MANUFACTURING PROCESS", N, N, "1- CONTROL METHOD AND INSTRUCTIONS", N, N});
-  if (stages.prefitting) add({"CTL/DOC20/10- Prefitting", N, field(10), N, N});
-  if (stages.surfacePreparation) add({"CTL/DOC20/20- Surface Preparation", N, field(12), N, N});
-  add({"CTL/DOC20/30- Adhesive Application", N, field(14), N, N});
-  add({"CTL/DOC20/40- Bonding", N, field(16), N, N});
-  if (stages.cure) add({"CTL/DOC20/50- Cure", N, field(18), N, N});
-  if (stages.finalInspection) add({"CTL/DOC20/60- Final Inspection", N, field(20), N, N});
-  if (stages.storageAndService)  // no line break after the service text
-    add({"CTL/DOC20/70- Storage and Service", N, "PRE-USE STORAGE", N, field(22), N, "SERVICE", N,
-         field(23)});
+  const auto addControlEntries = [&](Block block) {
+    for (const Operation& op : kOperations) {
+      if (op.block != block || op.entry.empty() || !included(op, stages)) continue;
+      add({op.cells[1], "- ", op.entry, N, controlText(op, values)});
+      if (op.serviceField == 0) add({N, N});
+    }
+  };
+  addControlEntries(Block::MaterialReceipt);
+  add({N, "MANUFACTURING PROCESS", N, N, "1- CONTROL METHOD AND INSTRUCTIONS", N, N});
+  addControlEntries(Block::Manufacturing);
 
-  // Record documents (Pre-use Storage and Service has none).
+  // Record documents.
   add({N, N, N, N, "2- RECORD METHOD AND INSTRUCTION", N, N});
-  if (stages.prefitting) add({"RCD/DOC20/10- Prefitting", N, field(11), N, N});
-  if (stages.surfacePreparation) add({"RCD/DOC20/20- Surface Preparation", N, field(13), N, N});
-  add({"RCD/DOC20/30- Adhesive Application", N, field(15), N, N});
-  add({"RCD/DOC20/40- Bonding", N, field(17), N, N});
-  if (stages.cure) add({"RCD/DOC20/50- Cure", N, field(19), N, N});
-  if (stages.finalInspection) add({"RCD/DOC20/60- Final Inspection", N, field(21), N, N});
+  for (const Operation& op : kOperations)
+    if (op.recordField != 0 && included(op, stages))
+      add({op.cells[3], "- ", op.entry, N, field(values, op.recordField), N, N});
   return plan;
+}
+
+std::string operationsTableCsv(const QualityTexts& values, const StageSelection& stages) {
+  std::string csv = "\xEF\xBB\xBF";
+  addCsvRow(csv, {"Operation", "Control Doc.", "Required by", "Records", "Control Method and Instruction",
+                  "Record Method and Instruction"});
+  for (const Operation& op : kOperations) {
+    if (!included(op, stages)) continue;
+    const std::string control = op.entry.empty() ? std::string() : controlText(op, values);
+    addCsvRow(csv,
+              {op.cells[0], op.cells[1], op.cells[2], op.cells[3], control, field(values, op.recordField)});
+  }
+  return csv;
 }
 
 }  // namespace kormist

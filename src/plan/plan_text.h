@@ -1,6 +1,7 @@
 // Composing the quality plan from the 23 values of the quality data file and the stage
 // selection: a header, the table of operations with their control and record document
-// numbers, then the control documents and the record documents.
+// numbers, then the control documents and the record documents; and the table of
+// operations on its own, as CSV. Both come from one table of the plan's operations.
 #pragma once
 
 #include <array>
@@ -16,6 +17,9 @@ using QualityTexts = std::array<std::string_view, kQualityFields>;
 // The same fields as read back from the file.
 using QualityValues = std::array<std::string, kQualityFields>;
 
+// The values as texts, for as long as the values last.
+QualityTexts textsOf(const QualityValues& values);
+
 struct StageSelection {
   bool prefitting = true;
   bool surfacePreparation = true;
@@ -25,5 +29,12 @@ struct StageSelection {
 };
 
 std::string composePlan(const QualityTexts& values, const StageSelection& stages);
+
+// The plan's table of operations as CSV (RFC 4180), UTF-8 after a byte-order mark: the
+// header row, then a row for each line of the table in its order, with the table's four
+// cells and the texts under the operation's control and record entries in the plan. CR LF
+// ends every row; a field holding a comma, a double quote, CR or LF is quoted, its quotes
+// doubled. Every field holds its text exactly as the plan was composed from it.
+std::string operationsTableCsv(const QualityTexts& values, const StageSelection& stages);
 
 }  // namespace kormist

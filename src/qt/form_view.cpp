@@ -7,10 +7,13 @@
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -20,6 +23,7 @@
 #include <limits>
 
 #include "qt/convert.h"
+#include "qt/find_bar.h"
 #include "qt/view.h"
 #include "qt/widgets.h"
 
@@ -107,6 +111,72 @@ FormView::FormView(View& view, forms::Form& form, QWidget* parent)
 }
 
 FormView::~FormView() = default;
+
+QSize FormView::sizeHint() const {
+  if (findBar_ == nullptr || findBar_->isHidden()) return clientSize_;
+  return {clientSize_.width(), clientSize_.height() + findBar_->sizeHint().height()};
+}
+
+void FormView::showFindBar(const Control& box) {
+  auto* edit = qobject_cast<QTextEdit*>(widget(box));
+  if (edit == nullptr) return;
+  if (findBar_ == nullptr) {
+    findBar_ = new FindBar(this);
+    connect(findBar_, &FindBar::shownChanged, this, [this](bool shown) {
+      fitHostToFindBar(shown);
+      placeFindBar();
+    });
+  }
+  findBar_->setBox(edit);
+  findBar_->open();
+}
+
+void FormView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  placeFindBar();
+}
+
+void FormView::placeFindBar() {
+  if (findBar_ == nullptr || findBar_->isHidden()) return;
+  const int height = findBar_->sizeHint().height();
+  findBar_->setGeometry(0, std::max(0, this->height() - height), width(), height);
+  findBar_->raise();
+}
+
+void FormView::fitHostToFindBar(bool shown) {
+  updateGeometry();
+  QWidget* window = host_;
+  // A maximized window, or the main window's strip, has no room to give: the bar lies
+  // over the bottom of the window instead.
+  if (window == nullptr || window->isMaximized() || window->isFullScreen() || window->inherits("QMainWindow"))
+    return;
+  // A window of fixed size follows the size of its client area.
+  if (minimumSize() == maximumSize()) {
+    grownBy_ = shown ? findBar_->sizeHint().height() : 0;
+    setFixedSize(clientSize_.width(), clientSize_.height() + grownBy_);
+    return;
+  }
+  if (!shown) {
+    // Back to its size, and to where it stood if it had to move up for the bar.
+    const int top = window->y() == movedTo_ ? movedFrom_ : window->y();
+    window->setGeometry(window->x(), top, window->width(), window->height() - grownBy_);
+    grownBy_ = 0;
+    return;
+  }
+  int height = window->height() + findBar_->sizeHint().height();
+  int top = window->y();
+  // A child window grows only as far as the main window shows it, moved up if it must,
+  // so that the bar is in sight.
+  if (auto* child = qobject_cast<QMdiSubWindow*>(window); child != nullptr && child->mdiArea() != nullptr) {
+    const int room = child->mdiArea()->viewport()->height();
+    height = std::max(window->height(), std::min(height, room));
+    top = std::max(0, std::min(top, room - height));
+  }
+  grownBy_ = height - window->height();
+  movedFrom_ = window->y();
+  movedTo_ = top;
+  window->setGeometry(window->x(), top, window->width(), height);
+}
 
 void FormView::detach() { form_ = nullptr; }
 

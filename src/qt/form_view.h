@@ -18,6 +18,7 @@ class QMenu;
 
 namespace kormist::view {
 
+class FindBar;
 class View;
 
 class FormView : public QWidget {
@@ -42,7 +43,8 @@ class FormView : public QWidget {
 
   // The window's design size, grown to hold every control, in pixels.
   QSize clientSize() const { return clientSize_; }
-  QSize sizeHint() const override { return clientSize_; }
+  // The client size, and the find bar's height below it while the bar is shown.
+  QSize sizeHint() const override;
   // Height of the controls that sit directly on the window (the main window's strip).
   int controlsHeight() const { return controlsHeight_; }
   // True when a control that sits directly on the window is visible.
@@ -53,6 +55,11 @@ class FormView : public QWidget {
   void applyMenu(forms::MenuItem& item);
   void applyAllMenus();
 
+  // The find bar along the bottom of the window, searching the text box `box` (a
+  // multi-line one); the window grows to hold it while it is shown.
+  void showFindBar(const forms::Control& box);
+  FindBar* findBar() const { return findBar_; }
+
   // The window's own menus, built from its menu bar, in order.
   const QList<QMenu*>& menus() const { return menus_; }
   QAction* action(const forms::MenuItem& item) const {
@@ -61,6 +68,7 @@ class FormView : public QWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -82,6 +90,9 @@ class FormView : public QWidget {
   void setTabOrder();
   void buildMenus();
   void fillMenu(QMenu* menu, forms::MenuItem& item);
+  void placeFindBar();
+  // The window grows by the find bar's height as it is shown, and shrinks as it goes.
+  void fitHostToFindBar(bool shown);
   void clicked(forms::Control& control);
   void edited(forms::Control& control, const QString& text);
 
@@ -94,6 +105,11 @@ class FormView : public QWidget {
   QHash<forms::MenuItem*, QAction*> actions_;
   QSize clientSize_;
   int controlsHeight_ = 0;
+  FindBar* findBar_ = nullptr;
+  // How much the window grew for the find bar, and from where to where it moved up.
+  int grownBy_ = 0;
+  int movedFrom_ = 0;
+  int movedTo_ = 0;
   bool swallowRelease_ = false;  // the release that ends a double click
 };
 

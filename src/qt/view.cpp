@@ -599,6 +599,11 @@ void View::processEvents(int passes) {
   for (int i = 0; i < passes; ++i) QCoreApplication::processEvents();
 }
 
+void View::showFindBar(forms::Control& box) {
+  if (!live() || !box.form().shown()) return;
+  if (FormView* view = formView(box.form())) view->showFindBar(box);
+}
+
 forms::Size View::screenSize() const {
   const QScreen* screen = QGuiApplication::primaryScreen();
   const QSize size = screen != nullptr ? screen->size() : QSize(640, 480);

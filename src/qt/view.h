@@ -69,6 +69,7 @@ class View : public QObject, public forms::Platform, public forms::Observer {
   std::string writeDocument(const std::string& path, forms::DocumentFormat format,
                             const forms::TextDocument& document) override;
   forms::PrintResult printDocument(const forms::TextDocument& document) override;
+  void showFindBar(forms::Control& box) override;
 
   // --- forms::Observer ----------------------------------------------------------------
   void formShown(forms::Form& form) override;

@@ -151,7 +151,9 @@ class Execution : public forms::Platform {
   // a scenario can check the name, the contents and that an error is reported.
   std::string writeDocument(const std::string& path, forms::DocumentFormat format,
                             const forms::TextDocument& document) override {
-    const char* kind = format == forms::DocumentFormat::Pdf ? "pdf" : "odt";
+    const char* kind = format == forms::DocumentFormat::Pdf   ? "pdf"
+                       : format == forms::DocumentFormat::Odt ? "odt"
+                                                              : "html";
     return kormist::saveFile(path, std::string("scenario export (") + kind + ")\r\n" + document.text);
   }
 

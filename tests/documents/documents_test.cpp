@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -12,8 +13,10 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 #include "../german_messages.h"
@@ -62,6 +65,35 @@ class DocumentsTest : public QObject {
   std::unique_ptr<App> app;
   kormist::Fquplan* plan = nullptr;
 
+  QTemporaryDir locales;  // en_US.UTF-8, made for the paper tests
+  bool haveLetterLocale = false;
+
+  // Prints the plan through the print dialog, answered with printing to the file at path;
+  // false when the dialog did not come up as expected.
+  bool printTo(const QString& path) {
+    bool answered = false;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      // Without a printer the dialog offers printing to a file: the user names the file.
+      auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+      if (file == nullptr) return;
+      file->setText(path);
+      answered = true;
+      dialog->accept();
+    });
+    view->messages.clear();
+    app->userChoose(*plan->menuItem("mnuprint"));
+    return answered;
+  }
+
+  // The plan's pages as a PDF at path, exported or printed to the file.
+  bool pagesTo(bool printed, const QString& path) {
+    if (printed) return printTo(path);
+    exportAs("mnuexportpdf", QFileInfo(path).fileName());
+    return !view->messages.empty() && view->messages.back().title == "File saved";
+  }
+
   // Exports the plan to `name` in the folder through the window's menu item.
   QString exportAs(const char* item, const QString& name) {
     view->chosen = folder.filePath(name).toStdString();
@@ -73,6 +105,14 @@ class DocumentsTest : public QObject {
   }
 
  private slots:
+  void initTestCase() {
+    QVERIFY(locales.isValid());
+    // The paper of en_US is Letter; the machine may lack the locale, so it is made here.
+    QProcess make;
+    make.start("localedef", {"-i", "en_US", "-f", "UTF-8", locales.filePath("en_US.UTF-8")});
+    haveLetterLocale = make.waitForFinished(60000) && QFile::exists(locales.filePath("en_US.UTF-8/LC_PAPER"));
+  }
+
   void init() {
     QVERIFY(folder.isValid());
     QDir::setCurrent(folder.path());  // quality.dat goes here
@@ -146,6 +186,35 @@ class DocumentsTest : public QObject {
     QVERIFY(content.contains("style:tab-stop"));
   }
 
+  // The HTML holds the plan's very text, tabs included, in its fixed-pitch font with the
+  // window's tab stop, every blank kept, so a browser shows the columns; read back by
+  // Qt's own HTML reader, it is the plan as shown.
+  void theHtmlHoldsThePlanInItsColumnsAndFont() {
+    app->userEdited(plan->Text1, plan->Text1.text() + "\r\nGap \xE2\x89\xA4 0.2 mm <checked>\tOK");
+    const QString path = exportAs("mnuexporthtml", "plan.htm");
+    QCOMPARE(view->messages.size(), size_t{1});
+    QCOMPARE(view->messages[0].text,
+             "File Successfully saved as " + folder.filePath("plan.html").toStdString());
+    QFile file(path + "l");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const QString html = QString::fromUtf8(bytes);
+    QVERIFY2(html.contains("<meta charset=\"utf-8\" />"), bytes.left(400).constData());
+    QVERIFY(html.contains("<title>Quality Plan</title>"));
+    QVERIFY(html.contains("p, li { white-space: pre-wrap; }"));
+    const QRegularExpressionMatch body = QRegularExpression("<body style=\"([^\"]*)\">").match(html);
+    QVERIFY(body.hasMatch());
+    for (const char* style :
+         {"font-family:'Courier New', monospace;", "tab-size:8;", "font-size:9.75pt;", "font-weight:700;"})
+      QVERIFY2(body.captured(1).contains(style), qPrintable(body.captured(1)));
+    QVERIFY(html.contains(">Surface Preparation\tCTL/DOC20/20\tClient/Insp.\tRCD/DOC20/20</p>"));
+    QVERIFY(html.contains(">Bonding\t\t\tCTL/DOC20/40\tClient/Insp.\tRCD/DOC20/40</p>"));
+    QVERIFY(html.contains("Gap \xE2\x89\xA4 0.2 mm &lt;checked&gt;\tOK</p>"));
+    QTextDocument back;
+    back.setHtml(html);
+    QCOMPARE(back.toPlainText(), QString::fromStdString(plan->Text1.text()).replace("\r\n", "\n"));
+  }
+
   void aFailedExportIsReportedAndChangesNothing() {
     // A folder stands where the document would go: it cannot be replaced by a file.
     QVERIFY(QDir(folder.path()).mkpath("kept.odt"));
@@ -202,20 +271,7 @@ class DocumentsTest : public QObject {
   // printed pages hold the plan.
   void printingSendsThePlanToThePrinterChosen() {
     const QString path = folder.filePath("printed.pdf");
-    bool answered = false;
-    QTimer::singleShot(0, [&] {
-      auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-      if (dialog == nullptr) return;
-      // Without a printer the dialog offers printing to a file: the user names the file.
-      auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
-      if (file == nullptr) return;
-      file->setText(path);
-      answered = true;
-      dialog->accept();
-    });
-    view->messages.clear();
-    app->userChoose(*plan->menuItem("mnuprint"));
-    QVERIFY(answered);
+    QVERIFY(printTo(path));
     QVERIFY2(view->messages.empty(), view->messages.empty() ? "" : view->messages[0].text.c_str());
     bool ok = false;
     const QString text = run("pdftotext", {"-layout", path, "-"}, &ok);
@@ -224,13 +280,121 @@ class DocumentsTest : public QObject {
     QVERIFY2(text.contains(QStringLiteral("CTL/DOC20/40")), qPrintable(text));
   }
 
-  // Save AS, the exports and Print, then Hide, each with an access key of its own.
+  // The pages are of the paper that the user's locale names (LC_PAPER), exported and
+  // printed to a file alike: Letter where that paper is 216 x 279 mm, A4 elsewhere.
+  void thePagesTakeTheLocalesPaper_data() {
+    QTest::addColumn<bool>("printed");
+    QTest::addColumn<QString>("paper");
+    QTest::addColumn<QString>("size");
+    QTest::newRow("exported, C") << false << "C"
+                                 << "595 x 842 pts";
+    QTest::newRow("exported, en_US") << false << "en_US.UTF-8"
+                                     << "612 x 792 pts";
+    QTest::newRow("exported, a locale the system lacks") << false << "xx_XX.UTF-8"
+                                                         << "595 x 842 pts";
+    QTest::newRow("printed, C") << true << "C"
+                                << "595 x 842 pts";
+    QTest::newRow("printed, en_US") << true << "en_US.UTF-8"
+                                    << "612 x 792 pts";
+  }
+  void thePagesTakeTheLocalesPaper() {
+    QFETCH(bool, printed);
+    QFETCH(QString, paper);
+    QFETCH(QString, size);
+    if (paper.startsWith("en_US") && !haveLetterLocale)
+      QSKIP("localedef could not make the en_US.UTF-8 locale, whose paper is Letter");
+    const QByteArray all = qgetenv("LC_ALL"), kept = qgetenv("LC_PAPER"), path = qgetenv("LOCPATH");
+    qunsetenv("LC_ALL");
+    qputenv("LC_PAPER", paper.toUtf8());
+    qputenv("LOCPATH", locales.path().toUtf8());
+    const QString file = folder.filePath("paper.pdf");
+    const bool written = pagesTo(printed, file);
+    const auto restore = [](const char* name, const QByteArray& value) {
+      if (value.isNull())
+        qunsetenv(name);
+      else
+        qputenv(name, value);
+    };
+    restore("LC_ALL", all);
+    restore("LC_PAPER", kept);
+    restore("LOCPATH", path);
+    QVERIFY(written);
+    bool ok = false;
+    const QString info = run("pdfinfo", {file}, &ok);
+    QVERIFY(ok);
+    QVERIFY2(info.contains(QRegularExpression("Page size: +" + size)), qPrintable(info));
+  }
+
+  // A plan of several pages: every page is headed by the plan's number and its own
+  // number of all, a line of the plan wrapped at the page's width never runs on from one
+  // page to the next, and the file is PDF/A-1b.
+  void everyPageIsHeadedAndNoLineIsSplit_data() {
+    QTest::addColumn<bool>("printed");
+    QTest::newRow("exported") << false;
+    QTest::newRow("printed") << true;
+  }
+  void everyPageIsHeadedAndNoLineIsSplit() {
+    QFETCH(bool, printed);
+    // Lines of one, two and three rows on the page, in turn.
+    std::string text = plan->Text1.text();
+    const int lines = 90;
+    for (int n = 0; n < lines; ++n) {
+      std::string words;
+      for (int w = 0; w < (n % 3) * 18; ++w) words += "word ";
+      text += "\r\nSTART-" + std::to_string(n) + " " + words + "END-" + std::to_string(n);
+    }
+    app->userEdited(plan->Text1, text);
+    const QString file = folder.filePath("pages.pdf");
+    QVERIFY(pagesTo(printed, file));
+
+    bool ok = false;
+    const QString meta = run("pdfinfo", {"-meta", file}, &ok);
+    QVERIFY(ok);
+    QVERIFY2(meta.contains(R"(pdfaid:part="1")") && meta.contains(R"(pdfaid:conformance="B")"),
+             qPrintable(meta));
+    // PDF/A's output intent: the sRGB profile the colours are given in.
+    QFile pdf(file);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    QVERIFY(bytes.contains("/OutputIntents") && bytes.contains("/S/GTS_PDFA1") && bytes.contains("sRGB"));
+    const QRegularExpressionMatch count =
+        QRegularExpression(R"(\nPages: +(\d+)\n)").match(run("pdfinfo", {file}, &ok));
+    QVERIFY(count.hasMatch());
+    const int pages = count.captured(1).toInt();
+    QVERIFY2(pages >= 3, qPrintable(count.captured(0)));
+
+    const QStringList shown = run("pdftotext", {"-layout", file, "-"}, &ok).split('\f');
+    QVERIFY(ok);
+    QVERIFY(shown.size() >= pages);
+    std::vector<int> pageOf(lines, 0);
+    for (int p = 0; p < pages; ++p) {
+      const QString first = shown[p].trimmed().section('\n', 0, 0);
+      const QRegularExpression header(
+          QStringLiteral(R"(^Quality Plan/Inspection Checklist No\.: QP/IC-0042 +page %1 of %2$)")
+              .arg(p + 1)
+              .arg(pages));
+      QVERIFY2(header.match(first).hasMatch(), qPrintable(QString("page %1: %2").arg(p + 1).arg(first)));
+      for (int n = 0; n < lines; ++n) {
+        const bool start = shown[p].contains(QRegularExpression(QStringLiteral(R"(\bSTART-%1\b)").arg(n)));
+        const bool end = shown[p].contains(QRegularExpression(QStringLiteral(R"(\bEND-%1\b)").arg(n)));
+        QVERIFY2(start == end, qPrintable(QString("line %1 is split on page %2").arg(n).arg(p + 1)));
+        if (start) {
+          QCOMPARE(pageOf[n], 0);  // and is shown once
+          pageOf[n] = p + 1;
+        }
+      }
+    }
+    QCOMPARE(std::count(pageOf.begin(), pageOf.end(), 0), 0);
+  }
+
+  // Save AS, the exports, Print and Find, then Hide, each with an access key of its own.
   void theFileMenuEndsWithHide() {
     QCOMPARE(plan->menuItem("mnufile")->caption(), std::string("&File"));
     std::vector<std::string> captions;
     for (const MenuItem* item : plan->menuItem("mnufile")->items()) captions.push_back(item->caption());
-    QCOMPARE(captions, (std::vector<std::string>{"&Save AS", "Export P&DF...", "Export &ODT...", "&Print...",
-                                                 "H&ide"}));
+    QCOMPARE(captions, (std::vector<std::string>{"&Save AS", "Export P&DF...", "Export &ODT...",
+                                                 "Export &HTML...", "Export Operations &Table (CSV)...",
+                                                 "&Print...", "&Find...", "H&ide"}));
   }
 };
 

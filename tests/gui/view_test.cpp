@@ -1018,6 +1018,7 @@ int runKeysTests(int argc, char** argv);
 int runStackTests(int argc, char** argv);
 int runAccessibilityTests(int argc, char** argv);
 int runReadingTests(int argc, char** argv);
+int runFindTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
   // The tests' settings go to a folder of their own, never the user's, and never one
@@ -1041,6 +1042,7 @@ int main(int argc, char** argv) {
   status |= runKeysTests(argc, argv);
   status |= runAccessibilityTests(argc, argv);
   status |= runReadingTests(argc, argv);
+  status |= runFindTests(argc, argv);
   status |= runStackTests(argc, argv);  // last: one of its tests runs the whole program
   return status;
 }
