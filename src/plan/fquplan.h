@@ -2,8 +2,9 @@
 // "quality.dat", composes the plan for the selected stages and shows it for editing;
 // "Save AS" writes the edited plan to a text file, the Export items write it as a PDF or
 // ODF text document and "Print..." sends it to a printer, all as shown in the window;
-// "Hide" shows Process Selection. Every item of the File menu has an access key of its
-// own, and Hide comes last.
+// "Hide" shows Process Selection and "Exit" ends the program as the main window's Exit
+// does. Every item of the File menu has an access key of its own; Hide and Exit come
+// last, below a separator.
 #pragma once
 
 #include <string_view>
@@ -48,17 +49,20 @@ class Fquplan : public forms::Form {
   forms::CommonDialog CMDLOG1{app()};
 
   forms::MenuItem mnufile{*this, "mnufile", "&File"};
-  forms::MenuItem mnusaveas{mnufile, "mnusaveas", "&Save AS"};
+  forms::MenuItem mnusaveas{mnufile, "mnusaveas", "&Save AS", "Ctrl+S"};
   forms::MenuItem mnuexportpdf{mnufile, "mnuexportpdf", "Export P&DF..."};
   forms::MenuItem mnuexportodt{mnufile, "mnuexportodt", "Export &ODT..."};
-  forms::MenuItem mnuprint{mnufile, "mnuprint", "&Print..."};
+  forms::MenuItem mnuprint{mnufile, "mnuprint", "&Print...", "Ctrl+P"};
   forms::MenuItem mnuexit{mnufile, "mnuexit", "H&ide"};
+  forms::MenuItem mnuSpacer1{mnufile, "mnuSpacer1", "-"};
+  forms::MenuItem mnuext{mnufile, "mnuext", "E&xit", "Ctrl+Q"};
 
   void load() override;
   // An edited plan not saved with Save AS asks whether to save it.
   bool saveBeforeEnd() override;
   void mnusaveas_Click();
   void mnuexit_Click();
+  void mnuext_Click();
   void mnuexportpdf_Click();
   void mnuexportodt_Click();
   void mnuprint_Click();

@@ -224,13 +224,14 @@ class DocumentsTest : public QObject {
     QVERIFY2(text.contains(QStringLiteral("CTL/DOC20/40")), qPrintable(text));
   }
 
-  // Save AS, the exports and Print, then Hide, each with an access key of its own.
-  void theFileMenuEndsWithHide() {
+  // Save AS, the exports and Print, then Hide and, below a separator, Exit, each with an
+  // access key of its own.
+  void theFileMenuEndsWithHideAndExit() {
     QCOMPARE(plan->menuItem("mnufile")->caption(), std::string("&File"));
     std::vector<std::string> captions;
     for (const MenuItem* item : plan->menuItem("mnufile")->items()) captions.push_back(item->caption());
     QCOMPARE(captions, (std::vector<std::string>{"&Save AS", "Export P&DF...", "Export &ODT...", "&Print...",
-                                                 "H&ide"}));
+                                                 "H&ide", "-", "E&xit"}));
   }
 };
 

@@ -451,7 +451,8 @@ class RealKeysTest : public QObject {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QStringList items;
     for (QAction* a : menu->actions()) items << a->text();
-    QCOMPARE(items, QStringList({"&Save AS", "Export P&DF...", "Export &ODT...", "&Print...", "H&ide"}));
+    QCOMPARE(items, QStringList(
+                        {"&Save AS", "Export P&DF...", "Export &ODT...", "&Print...", "H&ide", "", "E&xit"}));
     QTest::keyClick(menu, Qt::Key_Escape);
     QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
     QCOMPARE(text.text(), before);

@@ -885,11 +885,19 @@ class RealWindowsTest : public QObject {
     MainWindow* main = view->mainWindow();
     QVERIFY(main != nullptr);
     QMenu* file = main->menuBar()->actions().first()->menu();
+    // Below a separator of their own, each file by its name, its whole path as the tooltip
+    // (there is no status bar to show it in).
     QStringList shown;
+    QStringList tips;
     for (QAction* a : file->actions())
-      if (a->isVisible()) shown << a->text();
-    QCOMPARE(shown, QStringList({"&New Project", "&Open Project", "&Save Project", "&1 /data/a&&b.prj",
-                                 "&2 /data/old.prj", "", "E&xit"}));
+      if (a->isVisible()) {
+        shown << a->text();
+        tips << a->toolTip();
+      }
+    QCOMPARE(shown, QStringList({"&New Project", "&Open Project", "&Save Project", "", "&1 a&&b.prj",
+                                 "&2 old.prj", "", "E&xit"}));
+    QCOMPARE(tips.mid(4, 2), QStringList({"/data/a&b.prj", "/data/old.prj"}));
+    QVERIFY(file->toolTipsVisible());
     view->setSettingList("recentProjects", {});
   }
 

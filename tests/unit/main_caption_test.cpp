@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/qmain.h"
+#include "app/startup.h"
 #include "design/fqdsr.h"
 #include "forms/app.h"
 #include "windows.h"
@@ -38,6 +39,8 @@ struct MainCaptionTest : ::testing::Test {
     std::filesystem::create_directories(folder);
     installWindows(app);
     app.start(kFirstWindow);
+    // The splash's OK: the main window and its menu bar are up.
+    app.userClick(app.form<Startup>().Command2);
   }
   ~MainCaptionTest() override { std::filesystem::remove_all(folder); }
   MdiMain& frame() { return app.form<MdiMain>(); }
@@ -68,8 +71,8 @@ TEST_F(MainCaptionTest, ARecentFileThatHasGoneIsReportedAndDropped) {
     platform.path = path;
     app.userChoose(main.mnusave);
   }
-  EXPECT_EQ(main.mnuRecent1.caption(), "&1 " + kept);
-  EXPECT_EQ(main.mnuRecent2.caption(), "&2 " + gone);
+  EXPECT_EQ(main.mnuRecent1.caption(), "&1 kept.prj");
+  EXPECT_EQ(main.mnuRecent2.caption(), "&2 gone.prj");
   std::filesystem::remove(gone);
   app.userChoose(main.mnuRecent2);
   EXPECT_EQ(platform.lastMessage,
