@@ -1,5 +1,6 @@
 // The main window's caption: the project's file name once it has one, and "*" while the
-// project differs from that file, whether a window or the user's typing changed it.
+// project differs from that file, whether a window or the user's typing changed it; and
+// the recent projects of its File menu.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -67,12 +68,17 @@ TEST_F(MainCaptionTest, ARecentFileThatHasGoneIsReportedAndDropped) {
   MdiMain& main = frame();
   const std::string gone = (folder / "gone.prj").string();
   const std::string kept = (folder / "kept.prj").string();
+  // The separator above the recent projects comes with the first of them.
+  EXPECT_FALSE(main.mnuRecentSpacer.visible());
   for (const std::string& path : {gone, kept}) {
     platform.path = path;
     app.userChoose(main.mnusave);
   }
+  EXPECT_TRUE(main.mnuRecentSpacer.visible());
   EXPECT_EQ(main.mnuRecent1.caption(), "&1 kept.prj");
   EXPECT_EQ(main.mnuRecent2.caption(), "&2 gone.prj");
+  EXPECT_EQ(main.mnuRecent1.toolTip(), kept);
+  EXPECT_EQ(main.mnuRecent2.toolTip(), gone);
   std::filesystem::remove(gone);
   app.userChoose(main.mnuRecent2);
   EXPECT_EQ(platform.lastMessage,
@@ -81,6 +87,12 @@ TEST_F(MainCaptionTest, ARecentFileThatHasGoneIsReportedAndDropped) {
   EXPECT_EQ(main.project.recent(), std::vector<std::string>{kept});
   EXPECT_FALSE(main.mnuRecent2.visible());
   EXPECT_EQ(platform.settingList("recentProjects"), std::vector<std::string>{kept});
+  EXPECT_EQ(main.mnuRecent2.toolTip(), "");
+  // The last one gone: the separator goes with it.
+  std::filesystem::remove(kept);
+  app.userChoose(main.mnuRecent1);
+  EXPECT_TRUE(main.project.recent().empty());
+  EXPECT_FALSE(main.mnuRecentSpacer.visible());
 }
 
 // The list is kept as a list: a path with a line break in it is one entry, not two.
