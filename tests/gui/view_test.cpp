@@ -1024,6 +1024,7 @@ class RealWindowsTest : public QObject {
 int runFrameTests(int argc, char** argv);
 int runKeysTests(int argc, char** argv);
 int runStackTests(int argc, char** argv);
+int runOpenTests(int argc, char** argv);
 int runAccessibilityTests(int argc, char** argv);
 int runReadingTests(int argc, char** argv);
 
@@ -1049,7 +1050,9 @@ int main(int argc, char** argv) {
   status |= runKeysTests(argc, argv);
   status |= runAccessibilityTests(argc, argv);
   status |= runReadingTests(argc, argv);
-  status |= runStackTests(argc, argv);  // last: one of its tests runs the whole program
+  // Last: one test of each runs the whole program, with its look.
+  status |= runStackTests(argc, argv);
+  status |= runOpenTests(argc, argv);
   return status;
 }
 

@@ -34,7 +34,8 @@ namespace fs = std::filesystem;
 std::string projectBytes(const std::string& stages = "11111") {
   std::vector<std::string> values;
   for (const char stage : stages) values.emplace_back(1, stage);
-  for (int record = 6; record <= kProjectRecords; ++record) values.push_back("text " + std::to_string(record));
+  for (int record = 6; record <= kProjectRecords; ++record)
+    values.push_back("text " + std::to_string(record));
   return projectFileBytes(std::vector<std::string_view>(values.begin(), values.end()));
 }
 
@@ -92,7 +93,8 @@ const std::string kUnchanged =
 INSTANTIATE_TEST_SUITE_P(
     Cases, StartFile,
     ::testing::Values(
-        StartCase{"a project file fills the windows once the splash's OK has opened the main window", "plan.prj",
+        StartCase{"a project file fills the windows once the splash's OK has opened the main window",
+                  "plan.prj",
                   "  write file \"plan.prj\" " + quoted(projectBytes()) +
                       "\n"
                       "  expect mdiMain absent\n"
@@ -110,17 +112,19 @@ INSTANTIATE_TEST_SUITE_P(
                       "  expect PROCSELN.Check1.Value == 0\n"
                       "  expect menu mnupfit disabled\n"
                       "  expect PROCSELN active\n"},
-        StartCase{"a file that is no project is reported and changes nothing", "bad.prj",
-                  "  write file \"bad.prj\" \"yes\\r\\n\"\n"
-                  "  click startup.Command2\n"
-                  "  box ok warning \"KORMIST\" \"The file bad.prj is not a KORMIST project file: record 1 is "
-                  "not 0 or 1. Nothing has been changed.\"\n" +
-                      kUnchanged},
-        StartCase{"a file that is not there is reported and changes nothing", "gone.prj",
-                  "  click startup.Command2\n"
-                  "  box ok warning \"KORMIST\" \"The project file gone.prj could not be opened: No such file "
-                  "or directory.\"\n" +
-                      kUnchanged},
+        StartCase{
+            "a file that is no project is reported and changes nothing", "bad.prj",
+            "  write file \"bad.prj\" \"yes\\r\\n\"\n"
+            "  click startup.Command2\n"
+            "  box ok warning \"KORMIST\" \"The file bad.prj is not a KORMIST project file: record 1 is "
+            "not 0 or 1. Nothing has been changed.\"\n" +
+                kUnchanged},
+        StartCase{
+            "a file that is not there is reported and changes nothing", "gone.prj",
+            "  click startup.Command2\n"
+            "  box ok warning \"KORMIST\" \"The project file gone.prj could not be opened: No such file "
+            "or directory.\"\n" +
+                kUnchanged},
         StartCase{"the splash's Cancel ends the program with the file unopened", "plan.prj",
                   "  write file \"plan.prj\" " + quoted(projectBytes()) +
                       "\n"
@@ -216,10 +220,10 @@ TEST_F(Program, AStartFileRefusedStillBecomesTheOpenDialogsName) {
 
 TEST(DroppedFileName, OnlyAProjectFileIsTaken) {
   const std::map<std::string, bool> names = {
-      {"/data/plan.prj", true}, {"/data/PLAN.PRJ", true},    {"/data/plan.Prj", true},
-      {"plan.prj", true},       {"/data/plan.txt", false},   {"/data/plan.prj.txt", false},
-      {"/data/plan", false},    {"/data/plan.prj/", false},  {"/data/.prj", false},
-      {"/data/prj", false},     {"/data/x.prj.bak", false},  {"", false},
+      {"/data/plan.prj", true}, {"/data/PLAN.PRJ", true},   {"/data/plan.Prj", true},
+      {"plan.prj", true},       {"/data/plan.txt", false},  {"/data/plan.prj.txt", false},
+      {"/data/plan", false},    {"/data/plan.prj/", false}, {"/data/.prj", false},
+      {"/data/prj", false},     {"/data/x.prj.bak", false}, {"", false},
   };
   for (const auto& [path, taken] : names) EXPECT_EQ(Project::isProjectFileName(path), taken) << path;
 }
@@ -324,7 +328,8 @@ TEST_F(Program, NoTwoItemsTheUserCanReachAtOnceShareAKey) {
   for (const auto& [key, window] : owner) {
     for (const auto& [other, keys] : keysOf) {
       if (other == window) continue;
-      EXPECT_EQ(std::count(keys.begin(), keys.end(), key), 0) << window << " and " << other << " share " << key;
+      EXPECT_EQ(std::count(keys.begin(), keys.end(), key), 0)
+          << window << " and " << other << " share " << key;
     }
   }
   // Open Project, Save Project, Exit, and the plan's Save AS, Print and Exit.
