@@ -1,6 +1,7 @@
 // Opening projects the usual ways, on real widgets: the command line (read in the test and
 // by the built program with no display), a file dropped on the main window, the shortcut
 // keys of the menu bar shown, and the program started with a file.
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -14,7 +15,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QAbstractScrollArea>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -66,7 +66,8 @@ QByteArray projectBytes() {
   std::vector<std::string> values(5, "1");
   for (int record = 6; record <= kormist::kProjectRecords; ++record)
     values.push_back("text " + std::to_string(record));
-  const std::string bytes = kormist::projectFileBytes(std::vector<std::string_view>(values.begin(), values.end()));
+  const std::string bytes =
+      kormist::projectFileBytes(std::vector<std::string_view>(values.begin(), values.end()));
   return QByteArray::fromStdString(bytes);
 }
 
@@ -184,28 +185,29 @@ class OpenTest : public QObject {
     QTest::addColumn<int>("status");  // -1: the program goes on
     QTest::newRow("nothing") << QStringList() << QString() << false << false << -1;
     QTest::newRow("a file here") << QStringList{"plan.prj"} << here + "/plan.prj" << false << false << -1;
-    QTest::newRow("a path with . and ..") << QStringList{"./a/../plan.prj"} << here + "/a/../plan.prj" << false
-                                          << false << -1;
-    QTest::newRow("a whole path") << QStringList{"/data//x.prj"} << QStringLiteral("/data/x.prj") << false << false
-                                  << -1;
-    QTest::newRow("-style and a file") << QStringList{"-style", "Fusion", "plan.prj"} << here + "/plan.prj" << true
-                                       << false << -1;
-    QTest::newRow("-style=") << QStringList{"-style=Fusion", "plan.prj"} << here + "/plan.prj" << true << false
-                             << -1;
+    QTest::newRow("a path with . and ..")
+        << QStringList{"./a/../plan.prj"} << here + "/a/../plan.prj" << false << false << -1;
+    QTest::newRow("a whole path") << QStringList{"/data//x.prj"} << QStringLiteral("/data/x.prj") << false
+                                  << false << -1;
+    QTest::newRow("-style and a file")
+        << QStringList{"-style", "Fusion", "plan.prj"} << here + "/plan.prj" << true << false << -1;
+    QTest::newRow("-style=") << QStringList{"-style=Fusion", "plan.prj"} << here + "/plan.prj" << true
+                             << false << -1;
     QTest::newRow("--style") << QStringList{"--style", "Fusion"} << QString() << true << false << -1;
-    QTest::newRow("-platform") << QStringList{"-platform", "offscreen", "plan.prj"} << here + "/plan.prj" << false
-                               << true << -1;
-    QTest::newRow("a flag of Qt's") << QStringList{"-reverse", "plan.prj"} << here + "/plan.prj" << false << false
-                                    << -1;
-    QTest::newRow("a name like an option") << QStringList{"--", "-x.prj"} << here + "/-x.prj" << false << false
-                                           << -1;
+    QTest::newRow("-platform") << QStringList{"-platform", "offscreen", "plan.prj"} << here + "/plan.prj"
+                               << false << true << -1;
+    QTest::newRow("a flag of Qt's") << QStringList{"-reverse", "plan.prj"} << here + "/plan.prj" << false
+                                    << false << -1;
+    QTest::newRow("a name like an option")
+        << QStringList{"--", "-x.prj"} << here + "/-x.prj" << false << false << -1;
     QTest::newRow("two files") << QStringList{"a.prj", "b.prj"} << QString() << false << false << 2;
-    QTest::newRow("-style's value is no file") << QStringList{"-style", "Fusion", "a.prj", "b.prj"} << QString()
-                                               << true << false << 2;
+    QTest::newRow("-style's value is no file")
+        << QStringList{"-style", "Fusion", "a.prj", "b.prj"} << QString() << true << false << 2;
     QTest::newRow("an empty name") << QStringList{""} << QString() << false << false << 2;
     QTest::newRow("an unknown option") << QStringList{"--bogus"} << QString() << false << false << 2;
     QTest::newRow("help") << QStringList{"--help"} << QString() << false << false << 0;
-    QTest::newRow("help before a mistake") << QStringList{"--bogus", "-h"} << QString() << false << false << 0;
+    QTest::newRow("help before a mistake")
+        << QStringList{"--bogus", "-h"} << QString() << false << false << 0;
     QTest::newRow("version") << QStringList{"-v", "a.prj", "b.prj"} << QString() << false << false << 0;
   }
   void commandLineIsRead() {
@@ -222,7 +224,8 @@ class OpenTest : public QObject {
     QCOMPARE(line.platformAsked, platform);
     // What Qt leaves once it has taken its own options names the same file.
     CommandLine after = line;
-    kormist::view::readProjectFile(after, file.isEmpty() ? QStringList{"kormist"} : QStringList{"kormist", file});
+    kormist::view::readProjectFile(after,
+                                   file.isEmpty() ? QStringList{"kormist"} : QStringList{"kormist", file});
     QVERIFY(!after.ends());
     QCOMPARE(after.projectFile, file);
   }
@@ -236,11 +239,13 @@ class OpenTest : public QObject {
     QTest::newRow("--help") << QStringList{"--help"} << 0
                             << R"(^Usage: kormist \[options\] \[FILE\.prj\]\n(.|\n)*-style(.|\n)*--version)"
                             << "^$";
-    QTest::newRow("--version") << QStringList{"--version"} << 0 << R"(^kormist \d+(\.\d+)+\n$)" << "^$";
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << R"(^kormist \d+(\.\d+)+\n$)"
+                               << "^$";
     QTest::newRow("two files") << QStringList{"-style", "Fusion", "a.prj", "b.prj"} << 2 << "^$"
                                << "^kormist: only one project file can be opened at a time, but 2 are named: "
                                   R"(a\.prj, b\.prj\nTry 'kormist --help' for more information\.\n$)";
-    QTest::newRow("an unknown option") << QStringList{"--bogus"} << 2 << "^$" << "^kormist: Unknown option 'bogus'";
+    QTest::newRow("an unknown option") << QStringList{"--bogus"} << 2 << "^$"
+                                       << "^kormist: Unknown option 'bogus'";
   }
   void theProgramAnswersWithNoDisplay() {
     QFETCH(QStringList, arguments);
@@ -359,7 +364,8 @@ class OpenTest : public QObject {
     QMenu* file = main()->menuBar()->actions().first()->menu();
     QStringList keys;
     for (QAction* a : file->actions())
-      if (!a->shortcut().isEmpty()) keys << a->text() + " " + a->shortcut().toString(QKeySequence::PortableText);
+      if (!a->shortcut().isEmpty())
+        keys << a->text() + " " + a->shortcut().toString(QKeySequence::PortableText);
     QCOMPARE(keys, QStringList({"&Open Project Ctrl+O", "&Save Project Ctrl+S", "E&xit Ctrl+Q"}));
   }
 
@@ -368,16 +374,46 @@ class OpenTest : public QObject {
     QTest::addColumn<QString>("item");    // of the main window, greyed or hidden first
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("outcome");  // "open", "save FILTER", "print", "ended", "nothing"
-    QTest::newRow("Open Project") << "" << "" << "Ctrl+O" << "open";
-    QTest::newRow("Save Project") << "" << "" << "Ctrl+S" << "save Text Files (*.prj)| *.prj";
-    QTest::newRow("Exit") << "" << "" << "Ctrl+Q" << "ended";
-    QTest::newRow("Save Project greyed") << "" << "-mnusave" << "Ctrl+S" << "nothing";
-    QTest::newRow("Open Project hidden") << "" << "!mnuopen" << "Ctrl+O" << "nothing";
-    QTest::newRow("the plan's Save AS") << "fquplan" << "" << "Ctrl+S" << "save Text Files (*.txt)| *.txt";
-    QTest::newRow("the plan's Print") << "fquplan" << "" << "Ctrl+P" << "print";
-    QTest::newRow("the plan's Exit") << "fquplan" << "" << "Ctrl+Q" << "ended";
-    QTest::newRow("no Open Project over the plan") << "fquplan" << "" << "Ctrl+O" << "nothing";
-    QTest::newRow("no Print without the plan") << "" << "" << "Ctrl+P" << "nothing";
+    QTest::newRow("Open Project") << ""
+                                  << ""
+                                  << "Ctrl+O"
+                                  << "open";
+    QTest::newRow("Save Project") << ""
+                                  << ""
+                                  << "Ctrl+S"
+                                  << "save Text Files (*.prj)| *.prj";
+    QTest::newRow("Exit") << ""
+                          << ""
+                          << "Ctrl+Q"
+                          << "ended";
+    QTest::newRow("Save Project greyed") << ""
+                                         << "-mnusave"
+                                         << "Ctrl+S"
+                                         << "nothing";
+    QTest::newRow("Open Project hidden") << ""
+                                         << "!mnuopen"
+                                         << "Ctrl+O"
+                                         << "nothing";
+    QTest::newRow("the plan's Save AS") << "fquplan"
+                                        << ""
+                                        << "Ctrl+S"
+                                        << "save Text Files (*.txt)| *.txt";
+    QTest::newRow("the plan's Print") << "fquplan"
+                                      << ""
+                                      << "Ctrl+P"
+                                      << "print";
+    QTest::newRow("the plan's Exit") << "fquplan"
+                                     << ""
+                                     << "Ctrl+Q"
+                                     << "ended";
+    QTest::newRow("no Open Project over the plan") << "fquplan"
+                                                   << ""
+                                                   << "Ctrl+O"
+                                                   << "nothing";
+    QTest::newRow("no Print without the plan") << ""
+                                               << ""
+                                               << "Ctrl+P"
+                                               << "nothing";
   }
   void aKeyChoosesTheItemOfTheMenuBarShown() {
     QFETCH(QString, window);
