@@ -12,8 +12,9 @@
 #include "qt/view.h"
 
 int main(int argc, char* argv[]) {
+  const kormist::view::CommandLine line = kormist::view::readCommandLine(argc, argv);
   QApplication application(argc, argv);
-  return kormist::view::runProgram(argc, argv, [](forms::App& app, kormist::view::View& view) {
+  return kormist::view::runProgram(line, [](forms::App& app, kormist::view::View& view) {
     app.userClick(app.form<kormist::Startup>().Command2);
     kormist::bench::quitAtFirstIdle([&app, &view] {
       forms::Form* main = app.mainForm();

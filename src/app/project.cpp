@@ -184,7 +184,7 @@ bool Project::save() {
 bool Project::open() {
   if (!saveChangesFirst()) return false;
   prepareDialog();
-  if (const std::optional<std::string> path = dialog_.showOpen()) openFile(*path);
+  if (const std::optional<std::string> path = dialog_.showOpen()) openPath(*path);
   return true;
 }
 
@@ -201,29 +201,37 @@ bool Project::openRecent(int index) {
     return false;
   }
   if (!saveChangesFirst()) return false;
-  openFile(path);
+  openPath(path);
   return true;
 }
 
-void Project::openFile(const std::string& path) {
+bool Project::isProjectFileName(const std::string& path) {
+  const std::string name = fileNameOf(path);
+  return name.size() > 4 && sameName(std::string_view(name).substr(name.size() - 4), ".prj");
+}
+
+bool Project::openPath(const std::string& path) {
+  // As if it had been chosen in the Open dialog, which starts with it next time.
+  dialog_.fileName = path;
   std::optional<std::vector<std::string>> values;
   {
     const FileRead file = readFile(path, kMaxProjectBytes);
     if (!file.bytes) {
       warn("The project file " + path + " could not be opened: " + file.error + ".");
-      return;
+      return false;
     }
     ProjectCheck check = readProjectFile(*file.bytes);
     if (!check.values) {
       warn("The file " + path + " is not a KORMIST project file: " + check.problem +
            ". Nothing has been changed.");
-      return;
+      return false;
     }
     values = std::move(check.values);
   }  // the file's bytes are let go before the windows take the texts
   apply(std::move(*values));
   inFile(path);
   remember(path);
+  return true;
 }
 
 // --- Recent projects --------------------------------------------------------------------

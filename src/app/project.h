@@ -32,6 +32,10 @@ class Project final : public forms::WindowWatcher {
   // The recent project files, most recent first.
   std::function<void(const std::vector<std::string>& paths)> showRecent;
 
+  // Whether a file of this name is one the program opens as a project: its extension
+  // is ".prj", in any letter case.
+  static bool isProjectFileName(const std::string& path);
+
   // The windows are open: the project as they stand is the program's new project.
   void begin();
 
@@ -41,6 +45,13 @@ class Project final : public forms::WindowWatcher {
   // Open Project: the question whether to save changes, the file dialog, then the file.
   // False when the user chose to stay with the project as it is.
   bool open();
+  // Opens the project file at this path, as Open Project does with the file chosen in
+  // its dialog: the records go into their windows (a stage read as 0 asks its question),
+  // a file that cannot be opened or is no project is reported and changes nothing, and
+  // the file becomes the dialog's remembered name and the first of the recent projects.
+  // True once the project is read. Open Project, the recent projects, the start file and
+  // a dropped file all open through this.
+  bool openPath(const std::string& path);
   // Opens the recent project at this place of the list; a file that has gone is
   // reported and taken off the list. False when nothing was opened or tried.
   bool openRecent(int index);
@@ -66,7 +77,6 @@ class Project final : public forms::WindowWatcher {
 
   void prepareDialog();
   void warn(const std::string& text);
-  void openFile(const std::string& path);
   // Writes the values into their controls in record order. A stage box that changes runs
   // its click handling; the texts of top-level windows are kept as if confirmed there.
   void apply(std::vector<std::string> values);

@@ -1,5 +1,6 @@
 #include "app/qmain.h"
 
+#include "app/files.h"
 #include "app/procseln.h"
 #include "app/sescomp.h"
 
@@ -69,23 +70,41 @@ void MdiMain::plnfrmt_Click() {
   app().show("fquplan");
 }
 
-void MdiMain::mnuopen_Click() {
-  if (!project.open()) return;
+void MdiMain::bringSelectionToFront() {
   auto& selection = app().show<Procseln>();
   app().processEvents(500);
   app().show(selection);
 }
 
+void MdiMain::mnuopen_Click() {
+  if (project.open()) bringSelectionToFront();
+}
+
 void MdiMain::mnuRecent_Click(int index) {
-  if (!project.openRecent(index)) return;
-  auto& selection = app().show<Procseln>();
-  app().processEvents(500);
-  app().show(selection);
+  if (project.openRecent(index)) bringSelectionToFront();
+}
+
+void MdiMain::openStartFile() {
+  const std::string path = app().takeStartFile();
+  if (path.empty() || destroyed()) return;
+  project.openPath(path);
+  bringSelectionToFront();
+}
+
+bool MdiMain::acceptsDroppedFile(const std::string& path) const {
+  return shown() && Project::isProjectFileName(path);
+}
+
+void MdiMain::fileDropped(const std::string& path) {
+  if (!project.saveChangesFirst()) return;
+  project.openPath(path);
+  bringSelectionToFront();
 }
 
 void MdiMain::mnusave_Click() { project.save(); }
 
-// The recent projects below "&Save Project": "&1 plan.prj" and so on; unused items hidden.
+// The recent projects below "&Save Project" and a separator: "&1 plan.prj" and so on, the
+// file's name with the whole path as the item's tooltip; unused items hidden.
 void MdiMain::showRecent(const std::vector<std::string>& paths) {
   MenuItem* items[] = {&mnuRecent1, &mnuRecent2, &mnuRecent3, &mnuRecent4};
   for (size_t i = 0; i < std::size(items); ++i) {
@@ -93,13 +112,15 @@ void MdiMain::showRecent(const std::vector<std::string>& paths) {
     std::string caption = "&" + std::to_string(i + 1);
     if (used) {
       std::string shown;
-      for (const char c : paths[i]) shown += c == '&' ? std::string("&&") : std::string(1, c);
+      for (const char c : fileNameOf(paths[i])) shown += c == '&' ? std::string("&&") : std::string(1, c);
       caption += " " + shown;
     }
     items[i]->setCaption(caption);
+    items[i]->setToolTip(used ? paths[i] : std::string());
     items[i]->setVisible(used);
     items[i]->setEnabled(used);
   }
+  mnuRecentSpacer.setVisible(!paths.empty());
 }
 
 }  // namespace kormist

@@ -1,5 +1,7 @@
 // The main window: a multiple-document frame whose menu bar opens every session, the
-// plan and the About window, and which saves and opens the project file.
+// plan and the About window, and which saves and opens the project file: from its File
+// menu, its recent projects, the file the program was started with, or a project file
+// dropped on it.
 #pragma once
 
 #include "app/project.h"
@@ -20,15 +22,17 @@ class MdiMain : public forms::Form {
 
   forms::MenuItem mnuFile{*this, "mnuFile", "&File"};
   forms::MenuItem mnunew{mnuFile, "mnunew", "&New Project"};
-  forms::MenuItem mnuopen{mnuFile, "mnuopen", "&Open Project"};
-  forms::MenuItem mnusave{mnuFile, "mnusave", "&Save Project"};
-  // The last project files opened or saved, most recent first; unused ones are hidden.
+  forms::MenuItem mnuopen{mnuFile, "mnuopen", "&Open Project", "Ctrl+O"};
+  forms::MenuItem mnusave{mnuFile, "mnusave", "&Save Project", "Ctrl+S"};
+  // The last project files opened or saved, most recent first, below a separator of
+  // their own; unused ones are hidden, and the separator with them when all are.
+  forms::MenuItem mnuRecentSpacer{mnuFile, "mnuRecentSpacer", "-"};
   forms::MenuItem mnuRecent1{mnuFile, "mnuRecent1", "&1"};
   forms::MenuItem mnuRecent2{mnuFile, "mnuRecent2", "&2"};
   forms::MenuItem mnuRecent3{mnuFile, "mnuRecent3", "&3"};
   forms::MenuItem mnuRecent4{mnuFile, "mnuRecent4", "&4"};
   forms::MenuItem mnuSpacer1{mnuFile, "mnuSpacer1", "-"};
-  forms::MenuItem mnuext{mnuFile, "mnuext", "E&xit"};
+  forms::MenuItem mnuext{mnuFile, "mnuext", "E&xit", "Ctrl+Q"};
   forms::MenuItem qd{*this, "qd", "Quality for &Design"};
   forms::MenuItem procsel{qd, "procsel", "Process &Selection"};
   forms::MenuItem qdsr{qd, "qdsr", "S&pecification Review"};
@@ -52,6 +56,14 @@ class MdiMain : public forms::Form {
 
   void load() override;
   void closedByUser() override;
+  // A project file dropped anywhere on the main window opens as Open Project opens the
+  // file chosen in its dialog.
+  bool acceptsDroppedFile(const std::string& path) const override;
+  void fileDropped(const std::string& path) override;
+
+  // Once the main window is up: the file the program was started with, if any, opens as
+  // Open Project opens the file chosen in its dialog.
+  void openStartFile();
 
   void mnuopen_Click();
   void mnusave_Click();
@@ -62,6 +74,8 @@ class MdiMain : public forms::Form {
 
  private:
   void endProgram();
+  // Open Project's last step: Process Selection ends up as the active child.
+  void bringSelectionToFront();
   void showRecent(const std::vector<std::string>& paths);
 };
 

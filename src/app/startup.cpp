@@ -56,10 +56,12 @@ Startup::Startup(App& application) : Form(application, kName, FormKind::TopLevel
 
 void Startup::load() { centreOnScreen(); }
 
-// "&OK": the main window opens (its load runs first), then the splash closes.
+// "&OK": the main window opens (its load runs first), then the splash closes. A project
+// file the program was started with opens once both are done.
 void Startup::Command2_Click() {
-  app().show<MdiMain>();
+  MdiMain& main = app().show<MdiMain>();
   app().destroy(*this);
+  main.openStartFile();
 }
 
 // "&Cancel" or Esc: the splash closes; with no other window open the program ends.

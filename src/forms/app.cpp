@@ -66,6 +66,12 @@ void App::registerForm(const std::string& name, Factory factory) {
 
 bool App::knows(std::string_view name) const { return factories_.count(keyOf(name)) != 0; }
 
+std::vector<std::string> App::windowNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, factory] : factories_) names.push_back(name);
+  return names;
+}
+
 Form* App::find(std::string_view name) const {
   const auto it = forms_.find(keyOf(name));
   return it == forms_.end() ? nullptr : it->second.get();
@@ -224,6 +230,13 @@ Form* App::menuBarOwner() const {
   return mainForm();
 }
 
+bool App::menuBarReachable(const Form& form) const {
+  if (form.destroyed() || !form.hasMenuBar() || !form.shown()) return false;
+  if (form.kind() == FormKind::TopLevel) return true;
+  const Form* main = mainForm();
+  return main != nullptr && main->shown() && menuBarOwner() == &form;
+}
+
 MenuItem* App::findMenuItem(std::string_view name) const {
   if (Form* owner = menuBarOwner())
     if (MenuItem* item = owner->menuItem(name)) return item;
@@ -276,9 +289,30 @@ void App::notify(MenuItem& item) {
   if (observer_) observer_->menuChanged(item);
 }
 
+namespace {
+// Counts a box or dialog as up for as long as it is shown.
+class DialogUp {
+ public:
+  explicit DialogUp(int& count) : count_(count) { ++count_; }
+  ~DialogUp() { --count_; }
+  DialogUp(const DialogUp&) = delete;
+  DialogUp& operator=(const DialogUp&) = delete;
+
+ private:
+  int& count_;
+};
+}  // namespace
+
 Answer App::message(const MessageBox& box) {
   if (ended_) return box.defaultButton;
+  const DialogUp up(dialogs_);
   return platform_.message(box);
+}
+
+std::optional<std::string> App::fileDialog(const FileDialog& dialog) {
+  if (ended_) return std::nullopt;
+  const DialogUp up(dialogs_);
+  return platform_.fileDialog(dialog);
 }
 
 void App::info(const std::string& text) { message({.text = text}); }
@@ -293,6 +327,7 @@ bool App::ask(const std::string& title, const std::string& text) {
 
 std::string App::input(const std::string& prompt, const std::string& defaultText) {
   if (ended_) return {};
+  const DialogUp up(dialogs_);
   return platform_.input({.prompt = prompt, .defaultText = defaultText}).value_or(std::string());
 }
 
@@ -359,11 +394,25 @@ void App::userEdited(Control& control, std::string text) {
   if (watcher_) watcher_->valueChanged(control);
 }
 
+// An item is chosen from a menu bar the user sees, by a click or by its shortcut key: not
+// one of a menu bar that is not shown, nor a hidden or greyed one, nor while a modal
+// window or a box holds the input.
 void App::userChoose(MenuItem& item) {
-  if (ended_ || !item.choosable()) return;
+  if (ended_ || inputHeld() || !item.choosable() || !menuBarReachable(item.form())) return;
   dispatch([&] {
     if (item.onClick) item.onClick();
   });
+}
+
+bool App::acceptsDroppedFile(const std::string& path) const {
+  const Form* main = mainForm();
+  return !ended_ && !inputHeld() && main != nullptr && main->shown() && main->acceptsDroppedFile(path);
+}
+
+void App::userDropFile(const std::string& path) {
+  if (!acceptsDroppedFile(path)) return;
+  Form* main = mainForm();
+  dispatch([&] { main->fileDropped(path); });
 }
 
 void App::userClose(Form& form) {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "forms/control.h"
@@ -72,6 +73,8 @@ class App {
     registerForm(T::kName, [](App& app) { return std::make_unique<T>(app); });
   }
   bool knows(std::string_view name) const;
+  // The names of every window the program has, as registered, in no particular order.
+  std::vector<std::string> windowNames() const;
   // The window if it exists; never creates one.
   Form* find(std::string_view name) const;
   // The window, created hidden (load runs) if it does not exist yet; nullptr for a
@@ -117,6 +120,9 @@ class App {
   Form* modalForm() const;                 // innermost modal window shown, if any
   // The menu bar shown now: the active child's own, else the main window's.
   Form* menuBarOwner() const;
+  // The user can reach this window's menu bar now: it is the one in force in the main
+  // window, or a separate window shows it in its own title area.
+  bool menuBarReachable(const Form& form) const;
   MenuItem* findMenuItem(std::string_view name) const;
   Control* focus() const;
   void setFocus(Control& control);
@@ -128,7 +134,24 @@ class App {
   bool ask(const std::string& title, const std::string& text);
   // OK returns the entry field's text, Cancel an empty text.
   std::string input(const std::string& prompt, const std::string& defaultText);
+  // The common file dialog; the chosen path, or nothing when the user cancels.
+  std::optional<std::string> fileDialog(const FileDialog& dialog);
   void processEvents(int passes) { platform_.processEvents(passes); }
+  // A modal window, message box, input box or file dialog is up: it holds the input,
+  // and nothing else the user does reaches the program's other windows.
+  bool inputHeld() const { return !modalStack_.empty() || dialogs_ > 0; }
+
+  // --- A project file handed to the program ------------------------------------------------
+  // The file the program was started with (named on its command line): the main window
+  // opens it once it is up, after the splash.
+  void setStartFile(std::string path) { startFile_ = std::move(path); }
+  // The start file, given out once; empty when there is none (left).
+  std::string takeStartFile() { return std::exchange(startFile_, std::string()); }
+  // Whether the main window would open this file if the user dropped it there now: never
+  // while a modal window or a box holds the input.
+  bool acceptsDroppedFile(const std::string& path) const;
+  // The user dropped this file on the main window.
+  void userDropFile(const std::string& path);
 
   // --- What the user does -----------------------------------------------------------------
   void start(std::string_view firstForm);
@@ -178,6 +201,8 @@ class App {
   Form* activeWindow_ = nullptr;
   Form* menuOwner_ = nullptr;
   int depth_ = 0;
+  int dialogs_ = 0;  // message boxes, input boxes and file dialogs up now
+  std::string startFile_;
   bool ended_ = false;
 };
 

@@ -5,9 +5,8 @@
 namespace forms {
 
 std::optional<std::string> CommonDialog::run(FileDialog::Mode mode) {
-  if (app_.ended()) return std::nullopt;
-  std::optional<std::string> chosen = app_.platform().fileDialog(
-      {.mode = mode, .filter = filter, .filterIndex = filterIndex, .fileName = fileName});
+  std::optional<std::string> chosen =
+      app_.fileDialog({.mode = mode, .filter = filter, .filterIndex = filterIndex, .fileName = fileName});
   if (chosen) fileName = *chosen;
   return chosen;
 }

@@ -96,6 +96,10 @@ class Form {
   virtual bool saveBeforeEnd() { return true; }
   // The user has moved the window; geometry() holds its new place.
   virtual void movedByUser() {}
+  // A file dragged over the main window: whether the window would take it if dropped.
+  virtual bool acceptsDroppedFile(const std::string& /*path*/) const { return false; }
+  // The user dropped a file that acceptsDroppedFile took.
+  virtual void fileDropped(const std::string& /*path*/) {}
 
  private:
   friend class App;

@@ -10,8 +10,12 @@ MenuItem::MenuItem(Form& form, std::string name, std::string caption)
   form_.add(this);
 }
 
-MenuItem::MenuItem(MenuItem& parent, std::string name, std::string caption)
-    : form_(parent.form_), parent_(&parent), name_(std::move(name)), caption_(std::move(caption)) {
+MenuItem::MenuItem(MenuItem& parent, std::string name, std::string caption, std::string shortcut)
+    : form_(parent.form_),
+      parent_(&parent),
+      name_(std::move(name)),
+      caption_(std::move(caption)),
+      shortcut_(std::move(shortcut)) {
   parent.items_.push_back(this);
 }
 
@@ -38,6 +42,12 @@ void MenuItem::setVisible(bool visible) {
 void MenuItem::setCaption(const std::string& caption) {
   if (caption == caption_) return;
   caption_ = caption;
+  changed();
+}
+
+void MenuItem::setToolTip(const std::string& toolTip) {
+  if (toolTip == toolTip_) return;
+  toolTip_ = toolTip;
   changed();
 }
 

@@ -1,6 +1,6 @@
 // Menu bars of windows: menus and items with access keys ("&"), separators ("-"),
-// check marks and enabled state. Items are members of their window, so other windows
-// name them in code (app.form<MdiMain>().qdsm.setChecked(true)).
+// shortcut keys, check marks, tooltips and enabled state. Items are members of their
+// window, so other windows name them in code (app.form<MdiMain>().qdsm.setChecked(true)).
 #pragma once
 
 #include <functional>
@@ -15,8 +15,9 @@ class MenuItem {
  public:
   // A top-level menu of the window's menu bar.
   MenuItem(Form& form, std::string name, std::string caption);
-  // An item (or submenu) inside a menu.
-  MenuItem(MenuItem& parent, std::string name, std::string caption);
+  // An item (or submenu) inside a menu, with its shortcut key, if any, in the portable
+  // form "Ctrl+O" (modifiers first, joined by "+").
+  MenuItem(MenuItem& parent, std::string name, std::string caption, std::string shortcut = {});
   MenuItem(const MenuItem&) = delete;
   MenuItem& operator=(const MenuItem&) = delete;
 
@@ -28,12 +29,16 @@ class MenuItem {
   bool enabled() const { return enabled_; }
   bool checked() const { return checked_; }
   bool visible() const { return visible_; }
+  const std::string& shortcut() const { return shortcut_; }
+  // Shown when the pointer rests on the item; empty for none.
+  const std::string& toolTip() const { return toolTip_; }
   const std::vector<MenuItem*>& items() const { return items_; }
 
   void setEnabled(bool enabled);
   void setChecked(bool checked);
   void setVisible(bool visible);
   void setCaption(const std::string& caption);
+  void setToolTip(const std::string& toolTip);
 
   // Enabled itself and inside every enclosing menu.
   bool choosable() const;
@@ -47,6 +52,8 @@ class MenuItem {
   MenuItem* parent_ = nullptr;
   std::string name_;
   std::string caption_;
+  std::string shortcut_;
+  std::string toolTip_;
   bool enabled_ = true;
   bool checked_ = false;
   bool visible_ = true;

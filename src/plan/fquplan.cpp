@@ -5,6 +5,7 @@
 #include "app/codepage.h"
 #include "app/files.h"
 #include "app/procseln.h"
+#include "app/qmain.h"
 #include "app/records.h"
 #include "app/savename.h"
 #include "app/session.h"
@@ -97,6 +98,7 @@ Fquplan::Fquplan(App& application) : Form(application, kName, FormKind::Plan) {
                  .typesTab = true});
   mnusaveas.onClick = [this] { mnusaveas_Click(); };
   mnuexit.onClick = [this] { mnuexit_Click(); };
+  mnuext.onClick = [this] { mnuext_Click(); };
   mnuexportpdf.onClick = [this] { mnuexportpdf_Click(); };
   mnuexportodt.onClick = [this] { mnuexportodt_Click(); };
   mnuexporthtml.onClick = [this] { mnuexporthtml_Click(); };
@@ -230,5 +232,8 @@ void Fquplan::mnuprint_Click() {
 }
 
 void Fquplan::mnuexit_Click() { app().show<Procseln>(); }
+
+// The main window's Exit, with its questions: the project's changes first, then this plan.
+void Fquplan::mnuext_Click() { app().form<MdiMain>().mnuext_Click(); }
 
 }  // namespace kormist

@@ -4,8 +4,9 @@
 // ODF text or HTML document and "Print..." sends it to a printer, all as shown in the
 // window; "Export Operations Table (CSV)" writes the plan's table of operations with the
 // texts the plan was composed from; "Find..." searches the plan; "Hide" shows Process
-// Selection. Every item of the File menu has an access key of its own, and Hide comes
-// last.
+// Selection and "Exit" ends the program as the main window's Exit does. Every item of
+// the File menu has an access key of its own; Hide and Exit come last, below a
+// separator.
 #pragma once
 
 #include <string_view>
@@ -50,20 +51,23 @@ class Fquplan : public forms::Form {
   forms::CommonDialog CMDLOG1{app()};
 
   forms::MenuItem mnufile{*this, "mnufile", "&File"};
-  forms::MenuItem mnusaveas{mnufile, "mnusaveas", "&Save AS"};
+  forms::MenuItem mnusaveas{mnufile, "mnusaveas", "&Save AS", "Ctrl+S"};
   forms::MenuItem mnuexportpdf{mnufile, "mnuexportpdf", "Export P&DF..."};
   forms::MenuItem mnuexportodt{mnufile, "mnuexportodt", "Export &ODT..."};
   forms::MenuItem mnuexporthtml{mnufile, "mnuexporthtml", "Export &HTML..."};
   forms::MenuItem mnuexportcsv{mnufile, "mnuexportcsv", "Export Operations &Table (CSV)..."};
-  forms::MenuItem mnuprint{mnufile, "mnuprint", "&Print..."};
-  forms::MenuItem mnufind{mnufile, "mnufind", "&Find..."};
+  forms::MenuItem mnuprint{mnufile, "mnuprint", "&Print...", "Ctrl+P"};
+  forms::MenuItem mnufind{mnufile, "mnufind", "&Find...", "Ctrl+F"};
   forms::MenuItem mnuexit{mnufile, "mnuexit", "H&ide"};
+  forms::MenuItem mnuSpacer1{mnufile, "mnuSpacer1", "-"};
+  forms::MenuItem mnuext{mnufile, "mnuext", "E&xit", "Ctrl+Q"};
 
   void load() override;
   // An edited plan not saved with Save AS asks whether to save it.
   bool saveBeforeEnd() override;
   void mnusaveas_Click();
   void mnuexit_Click();
+  void mnuext_Click();
   void mnuexportpdf_Click();
   void mnuexportodt_Click();
   void mnuexporthtml_Click();

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -545,6 +546,8 @@ void FormView::buildMenus() {
 
 void FormView::fillMenu(QMenu* menu, forms::MenuItem& item) {
   actions_.insert(&item, menu->menuAction());
+  // There is no status bar: an item's tooltip says what it stands for.
+  menu->setToolTipsVisible(true);
   for (forms::MenuItem* inner : item.items()) {
     if (inner->separator()) {
       actions_.insert(inner, menu->addSeparator());
@@ -557,6 +560,10 @@ void FormView::fillMenu(QMenu* menu, forms::MenuItem& item) {
     }
     QAction* action = menu->addAction(QString());
     actions_.insert(inner, action);
+    // The key works while the menu is on the menu bar shown; the model refuses it for an
+    // item the user could not choose now.
+    if (!inner->shortcut().empty())
+      action->setShortcut(QKeySequence::fromString(toQt(inner->shortcut()), QKeySequence::PortableText));
     connect(action, &QAction::triggered, this, [this, inner] {
       if (!alive() || view_.syncing()) return;
       view_.userChoose(*inner);
@@ -571,7 +578,10 @@ void FormView::applyMenu(forms::MenuItem& item) {
   QAction* action = actions_.value(&item);
   if (action == nullptr) return;
   View::Sync sync(view_);
-  if (!item.separator()) action->setText(toQt(item.caption()));
+  if (!item.separator()) {
+    action->setText(toQt(item.caption()));
+    action->setToolTip(toQt(item.toolTip()));
+  }
   action->setEnabled(item.enabled());
   action->setVisible(item.visible());
   // Only a checked item shows the room for its check mark.

@@ -44,6 +44,8 @@ MainWindow::MainWindow(View& view) : view_(view) {
   mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   layout->addWidget(mdi_, 1);
   setCentralWidget(central);
+  // A project file can be dropped anywhere on the window (View::fileDrag decides).
+  setAcceptDrops(true);
   // QMdiArea reports activations while it is being destroyed: the connection goes first.
   activated_ = connect(mdi_, &QMdiArea::subWindowActivated, &view_, [this](QMdiSubWindow* window) {
     view_.subWindowActivated(window);

@@ -5,7 +5,13 @@
 #include "qt/program.h"
 
 int main(int argc, char* argv[]) {
-  kormist::view::choosePlatform(argc, argv);
+  using namespace kormist::view;
+  // --help, --version and mistakes end here, before Qt looks for a display.
+  CommandLine line = readCommandLine(argc, argv);
+  if (line.ends()) return line.finish();
+  choosePlatform(line);
   QApplication application(argc, argv);
-  return kormist::view::runProgram(argc, argv);
+  readProjectFile(line, QCoreApplication::arguments());
+  if (line.ends()) return line.finish();
+  return runProgram(line);
 }

@@ -29,25 +29,18 @@ QIcon programIcon() {
 
 }  // namespace
 
-void choosePlatform(int argc, char* argv[]) {
-  if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return;
-  for (int i = 1; i < argc; ++i) {
-    const QByteArray arg(argv[i]);
-    if (arg == "-platform" || arg == "--platform") return;
-  }
+void choosePlatform(const CommandLine& line) {
+  if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || line.platformAsked) return;
   qputenv("QT_QPA_PLATFORM", "xcb;wayland");
 }
 
-int runProgram(int argc, char* argv[], const std::function<void(forms::App&, View&)>& started) {
+int runProgram(const CommandLine& line, const std::function<void(forms::App&, View&)>& started) {
   // The application's name is the X11 window class, which the menu entry names too.
   QApplication::setApplicationName(QStringLiteral("KORMIST"));
   QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
   // The program's windows are drawn in the classic 3-D look, unless the user asks for
   // another style (-style or QT_STYLE_OVERRIDE).
-  bool styleAsked = qEnvironmentVariableIsSet("QT_STYLE_OVERRIDE");
-  for (int i = 1; i < argc; ++i)
-    if (QString::fromLocal8Bit(argv[i]).startsWith(QLatin1String("-style"))) styleAsked = true;
-  if (!styleAsked) {
+  if (!line.styleAsked && !qEnvironmentVariableIsSet("QT_STYLE_OVERRIDE")) {
     if (QStyle* classic = kormist::view::classicStyle()) QApplication::setStyle(classic);
     // With the classic look go the menus, title bars and message boxes of its day, in the
     // system font the windows were designed with (MS Sans Serif 8 pt, or its metric twin).
@@ -62,6 +55,7 @@ int runProgram(int argc, char* argv[], const std::function<void(forms::App&, Vie
   forms::App app(view);
   view.attach(app);
   kormist::installWindows(app);
+  if (!line.projectFile.isEmpty()) app.setStartFile(line.projectFile.toStdString());
   app.start(kormist::kFirstWindow);
   if (started) started(app, view);
   if (app.ended()) return 0;

@@ -1,9 +1,12 @@
-// Starting KORMIST: the application's look and icon, the view, the window model with
-// every window, the first window, then Qt's event loop until the program ends. The
-// program's main() is this and nothing else; the start-up benchmark runs the same code.
+// Starting KORMIST: the command line, the application's look and icon, the view, the
+// window model with every window, the first window, then Qt's event loop until the
+// program ends. The program's main() is this and nothing else; the start-up benchmark
+// runs the same code.
 #pragma once
 
 #include <functional>
+
+#include "qt/command_line.h"
 
 namespace forms {
 class App;
@@ -21,11 +24,11 @@ inline constexpr const char* kDesktopFileName = "org.kormist.kormist";
 // has chosen one (QT_QPA_PLATFORM or -platform), X11 first, then Wayland. On a Wayland
 // desktop the program's windows then run on XWayland, where they are placed and kept
 // above one another as on X11.
-void choosePlatform(int argc, char* argv[]);
+void choosePlatform(const CommandLine& line);
 
-// Runs the program in the QApplication that main() has made from argc/argv (argv is read
-// for the -style option). `started`, when given, is called once the first window is
-// shown and before the event loop runs.
-int runProgram(int argc, char* argv[], const std::function<void(forms::App&, View&)>& started = {});
+// Runs the program in the QApplication that main() has made, as the command line asks
+// (its style, the project file to open once the main window is up). `started`, when
+// given, is called once the first window is shown and before the event loop runs.
+int runProgram(const CommandLine& line, const std::function<void(forms::App&, View&)>& started = {});
 
 }  // namespace kormist::view

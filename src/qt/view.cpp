@@ -1,6 +1,7 @@
 #include "qt/view.h"
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -8,11 +9,13 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QSettings>
 #include <QTextEdit>
 #include <QTimer>
+#include <QUrl>
 #include <QWindow>
 #include <algorithm>
 
@@ -211,9 +214,44 @@ void View::scheduleKeepInFront() {
   });
 }
 
+// A drag of files from the desktop (the file manager) over the main window: all of it is
+// the main window's, text boxes included, which would otherwise take a file's path as
+// text. The model decides whether the file is one it opens; a drag of anything else, text
+// between text boxes included, is left to the widgets. A file is only ever copied, never
+// moved: the program reads it, and a move would let the file manager delete it.
+bool View::fileDrag(QWidget* target, QDropEvent* event) {
+  const QMimeData* data = event->mimeData();
+  if (main_ == nullptr || target->window() != main_ || data == nullptr || !data->hasUrls()) return false;
+  const QList<QUrl> urls = data->urls();
+  if (std::none_of(urls.begin(), urls.end(), [](const QUrl& url) { return url.isLocalFile(); })) return false;
+  std::string path;
+  if (urls.size() == 1) path = urls.front().toLocalFile().toStdString();
+  const Qt::DropAction action = event->possibleActions().testFlag(Qt::CopyAction)   ? Qt::CopyAction
+                                : event->possibleActions().testFlag(Qt::LinkAction) ? Qt::LinkAction
+                                                                                    : Qt::IgnoreAction;
+  const bool taken = live() && !path.empty() && action != Qt::IgnoreAction &&
+                     QApplication::activeModalWidget() == nullptr && app_->acceptsDroppedFile(path);
+  if (!taken) {
+    event->ignore();
+    return true;
+  }
+  event->setDropAction(action);
+  event->accept();
+  // The file opens once the drop is over: the file manager waits for the drop to end,
+  // and opening may ask questions.
+  if (event->type() == QEvent::Drop)
+    QTimer::singleShot(0, this, [this, path] {
+      if (live()) app_->userDropFile(path);
+    });
+  return true;
+}
+
 // What the view watches in every window and dialog of the program.
 bool View::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
+  if ((type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop) &&
+      watched->isWidgetType() && fileDrag(static_cast<QWidget*>(watched), static_cast<QDropEvent*>(event)))
+    return true;
   // The window manager raises a window that the user presses a mouse button in, also
   // when it is already the active window.
   if (type == QEvent::MouseButtonPress && watched->isWidgetType()) {

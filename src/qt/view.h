@@ -13,6 +13,7 @@
 
 #include "forms/app.h"
 
+class QDropEvent;
 class QMdiSubWindow;
 class QWidget;
 
@@ -96,8 +97,9 @@ class View : public QObject, public forms::Platform, public forms::Observer {
   void windowMoved(TopWindow& window);
 
  protected:
-  // Keeps the windows that stay in front there after a click into another window, and
-  // Alt+letter to access keys: a text box never types it.
+  // Keeps the windows that stay in front there after a click into another window,
+  // Alt+letter to access keys (a text box never types it), and files dragged over the
+  // main window to the model.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -121,6 +123,9 @@ class View : public QObject, public forms::Platform, public forms::Observer {
   void applyMenuBar();
   void maximizeSessions();
   bool blockedByModal(const forms::Form& form) const;
+  // A drag enters, moves over or drops on a widget: true when it carries files and the
+  // main window takes it (accepted or refused) before the widget sees it.
+  bool fileDrag(QWidget* target, QDropEvent* event);
   void onFocusChanged(QWidget* old, QWidget* now);
   void forget(const forms::Form& form);
 

@@ -387,14 +387,15 @@ class DocumentsTest : public QObject {
     QCOMPARE(std::count(pageOf.begin(), pageOf.end(), 0), 0);
   }
 
-  // Save AS, the exports, Print and Find, then Hide, each with an access key of its own.
-  void theFileMenuEndsWithHide() {
+  // Save AS, the exports, Print and Find, then Hide and, below a separator, Exit, each
+  // with an access key of its own.
+  void theFileMenuEndsWithHideAndExit() {
     QCOMPARE(plan->menuItem("mnufile")->caption(), std::string("&File"));
     std::vector<std::string> captions;
     for (const MenuItem* item : plan->menuItem("mnufile")->items()) captions.push_back(item->caption());
     QCOMPARE(captions, (std::vector<std::string>{"&Save AS", "Export P&DF...", "Export &ODT...",
                                                  "Export &HTML...", "Export Operations &Table (CSV)...",
-                                                 "&Print...", "&Find...", "H&ide"}));
+                                                 "&Print...", "&Find...", "H&ide", "-", "E&xit"}));
   }
 };
 

@@ -94,8 +94,10 @@ class FrameTest : public QObject {
     choose("plnfrmt");
     QCOMPARE(main()->mdiArea()->activeSubWindow(), child("fquplan"));
     QCOMPARE(main()->windowTitle(), QStringLiteral("KORMIST"));
-    // Back to a maximized session, then one restored to its own size.
-    choose("qpcure");
+    // Back to the maximized session (a click on it: the plan's menu bar is the one shown,
+    // so the main window's items are out of reach), then one restored to its own size.
+    main()->mdiArea()->setActiveSubWindow(child("fqpcure"));
+    settle();
     QCOMPARE(main()->windowTitle(), QStringLiteral("KORMIST - [Cure]"));
     child("fqpcure")->showNormal();
     settle();

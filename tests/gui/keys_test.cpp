@@ -460,7 +460,8 @@ class RealKeysTest : public QObject {
     QStringList items;
     for (QAction* a : menu->actions()) items << a->text();
     QCOMPARE(items, QStringList({"&Save AS", "Export P&DF...", "Export &ODT...", "Export &HTML...",
-                                 "Export Operations &Table (CSV)...", "&Print...", "&Find...", "H&ide"}));
+                                 "Export Operations &Table (CSV)...", "&Print...", "&Find...", "H&ide", "",
+                                 "E&xit"}));
     QTest::keyClick(menu, Qt::Key_Escape);
     QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
     QCOMPARE(text.text(), before);

@@ -369,12 +369,7 @@ class StackTest : public QObject {
       qputenv("QT_QPA_PLATFORM", platform);
     else
       qunsetenv("QT_QPA_PLATFORM");
-    std::vector<QByteArray> words = {QByteArray("kormist")};
-    for (const QString& a : arguments) words.push_back(a.toLocal8Bit());
-    std::vector<char*> argv;
-    for (QByteArray& w : words) argv.push_back(w.data());
-    argv.push_back(nullptr);
-    kormist::view::choosePlatform(static_cast<int>(words.size()), argv.data());
+    kormist::view::choosePlatform(kormist::view::readCommandLine(QStringList{"kormist"} + arguments));
     const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
     if (wasSet)
       qputenv("QT_QPA_PLATFORM", before);
@@ -390,13 +385,12 @@ class StackTest : public QObject {
     cleanup();
     QString desktopFile;
     QString windowClass;
-    char name[] = "kormist";
-    char* argv[] = {name, nullptr};
-    kormist::view::runProgram(1, argv, [&](App& program, View&) {
-      desktopFile = QGuiApplication::desktopFileName();
-      windowClass = QCoreApplication::applicationName();
-      QTimer::singleShot(0, [&program] { program.end(); });
-    });
+    kormist::view::runProgram(kormist::view::readCommandLine(QStringList{"kormist"}),
+                              [&](App& program, View&) {
+                                desktopFile = QGuiApplication::desktopFileName();
+                                windowClass = QCoreApplication::applicationName();
+                                QTimer::singleShot(0, [&program] { program.end(); });
+                              });
     QFile entry(QStringLiteral(KORMIST_SOURCE_DIR "/resources/%1.desktop").arg(desktopFile));
     QVERIFY2(entry.open(QIODevice::ReadOnly), qPrintable(entry.fileName()));
     const QList<QByteArray> lines = entry.readAll().split('\n');

@@ -885,11 +885,19 @@ class RealWindowsTest : public QObject {
     MainWindow* main = view->mainWindow();
     QVERIFY(main != nullptr);
     QMenu* file = main->menuBar()->actions().first()->menu();
+    // Below a separator of their own, each file by its name, its whole path as the tooltip
+    // (there is no status bar to show it in).
     QStringList shown;
+    QStringList tips;
     for (QAction* a : file->actions())
-      if (a->isVisible()) shown << a->text();
-    QCOMPARE(shown, QStringList({"&New Project", "&Open Project", "&Save Project", "&1 /data/a&&b.prj",
-                                 "&2 /data/old.prj", "", "E&xit"}));
+      if (a->isVisible()) {
+        shown << a->text();
+        tips << a->toolTip();
+      }
+    QCOMPARE(shown, QStringList({"&New Project", "&Open Project", "&Save Project", "", "&1 a&&b.prj",
+                                 "&2 old.prj", "", "E&xit"}));
+    QCOMPARE(tips.mid(4, 2), QStringList({"/data/a&b.prj", "/data/old.prj"}));
+    QVERIFY(file->toolTipsVisible());
     view->setSettingList("recentProjects", {});
   }
 
@@ -1016,6 +1024,7 @@ class RealWindowsTest : public QObject {
 int runFrameTests(int argc, char** argv);
 int runKeysTests(int argc, char** argv);
 int runStackTests(int argc, char** argv);
+int runOpenTests(int argc, char** argv);
 int runAccessibilityTests(int argc, char** argv);
 int runReadingTests(int argc, char** argv);
 int runFindTests(int argc, char** argv);
@@ -1043,7 +1052,9 @@ int main(int argc, char** argv) {
   status |= runAccessibilityTests(argc, argv);
   status |= runReadingTests(argc, argv);
   status |= runFindTests(argc, argv);
-  status |= runStackTests(argc, argv);  // last: one of its tests runs the whole program
+  // Last: one test of each runs the whole program, with its look.
+  status |= runStackTests(argc, argv);
+  status |= runOpenTests(argc, argv);
   return status;
 }
 

@@ -1,5 +1,6 @@
 // The main window's caption: the project's file name once it has one, and "*" while the
-// project differs from that file, whether a window or the user's typing changed it.
+// project differs from that file, whether a window or the user's typing changed it; and
+// the recent projects of its File menu.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "app/qmain.h"
+#include "app/startup.h"
 #include "design/fqdsr.h"
 #include "forms/app.h"
 #include "windows.h"
@@ -38,6 +40,8 @@ struct MainCaptionTest : ::testing::Test {
     std::filesystem::create_directories(folder);
     installWindows(app);
     app.start(kFirstWindow);
+    // The splash's OK: the main window and its menu bar are up.
+    app.userClick(app.form<Startup>().Command2);
   }
   ~MainCaptionTest() override { std::filesystem::remove_all(folder); }
   MdiMain& frame() { return app.form<MdiMain>(); }
@@ -64,12 +68,17 @@ TEST_F(MainCaptionTest, ARecentFileThatHasGoneIsReportedAndDropped) {
   MdiMain& main = frame();
   const std::string gone = (folder / "gone.prj").string();
   const std::string kept = (folder / "kept.prj").string();
+  // The separator above the recent projects comes with the first of them.
+  EXPECT_FALSE(main.mnuRecentSpacer.visible());
   for (const std::string& path : {gone, kept}) {
     platform.path = path;
     app.userChoose(main.mnusave);
   }
-  EXPECT_EQ(main.mnuRecent1.caption(), "&1 " + kept);
-  EXPECT_EQ(main.mnuRecent2.caption(), "&2 " + gone);
+  EXPECT_TRUE(main.mnuRecentSpacer.visible());
+  EXPECT_EQ(main.mnuRecent1.caption(), "&1 kept.prj");
+  EXPECT_EQ(main.mnuRecent2.caption(), "&2 gone.prj");
+  EXPECT_EQ(main.mnuRecent1.toolTip(), kept);
+  EXPECT_EQ(main.mnuRecent2.toolTip(), gone);
   std::filesystem::remove(gone);
   app.userChoose(main.mnuRecent2);
   EXPECT_EQ(platform.lastMessage,
@@ -78,6 +87,12 @@ TEST_F(MainCaptionTest, ARecentFileThatHasGoneIsReportedAndDropped) {
   EXPECT_EQ(main.project.recent(), std::vector<std::string>{kept});
   EXPECT_FALSE(main.mnuRecent2.visible());
   EXPECT_EQ(platform.settingList("recentProjects"), std::vector<std::string>{kept});
+  EXPECT_EQ(main.mnuRecent2.toolTip(), "");
+  // The last one gone: the separator goes with it.
+  std::filesystem::remove(kept);
+  app.userChoose(main.mnuRecent1);
+  EXPECT_TRUE(main.project.recent().empty());
+  EXPECT_FALSE(main.mnuRecentSpacer.visible());
 }
 
 // The list is kept as a list: a path with a line break in it is one entry, not two.
