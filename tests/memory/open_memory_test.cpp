@@ -10,6 +10,7 @@
 #include <new>
 #include <string>
 
+#include "../quiet_desk.h"
 #include "app/files.h"
 #include "app/qmain.h"
 #include "forms/app.h"
@@ -48,18 +49,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Desk : forms::Platform {
+struct Desk : QuietDesk {
   std::string path;
   std::string warning;
   forms::Answer message(const forms::MessageBox& box) override {
     if (box.icon == forms::Icon::Warning) warning = box.text;
     return forms::Answer::No;
   }
-  std::optional<std::string> input(const forms::InputBox&) override { return std::nullopt; }
   std::optional<std::string> fileDialog(const forms::FileDialog&) override { return path; }
-  void runModal(forms::Form&) override {}
-  void processEvents(int) override {}
-  forms::Size screenSize() const override { return {19200, 15360}; }
 };
 
 struct OpenMemory : ::testing::Test {

@@ -7,20 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "../quiet_desk.h"
 #include "forms/app.h"
 #include "windows.h"
 
 namespace kormist {
 namespace {
-
-struct QuietPlatform : forms::Platform {
-  forms::Answer message(const forms::MessageBox&) override { return forms::Answer::Ok; }
-  std::optional<std::string> input(const forms::InputBox&) override { return std::nullopt; }
-  std::optional<std::string> fileDialog(const forms::FileDialog&) override { return std::nullopt; }
-  void runModal(forms::Form&) override {}
-  void processEvents(int) override {}
-  forms::Size screenSize() const override { return {19200, 15360}; }
-};
 
 // The windows that ask questions.
 const std::vector<std::string> kSessions = {"fqdsr",  "Fqddesin", "fqdvd",   "fqpfit",   "fqpst",
@@ -52,7 +44,7 @@ bool isAnswerKind(const forms::Control& c) {
 }
 
 TEST(Answers, NameTheQuestionTheyLieOverOrStandBeside) {
-  QuietPlatform platform;
+  QuietDesk platform;
   forms::App app(platform);
   installWindows(app);
   for (const std::string& name : kSessions) {

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "../quiet_desk.h"
 #include "app/codepage.h"
 #include "app/files.h"
 #include "app/project_file.h"
@@ -36,7 +37,7 @@ namespace fs = std::filesystem;
 // A desktop whose file dialogs hand out the paths queued for them and whose message
 // boxes are answered OK (so an "already exists" question is answered overwrite); the
 // question whether to save changes first is answered No and not kept.
-struct DeskPlatform : forms::Platform {
+struct DeskPlatform : QuietDesk {
   std::deque<std::string> paths;
   std::vector<forms::MessageBox> shown;
   forms::Answer message(const forms::MessageBox& box) override {
@@ -44,16 +45,12 @@ struct DeskPlatform : forms::Platform {
     shown.push_back(box);
     return forms::Answer::Ok;
   }
-  std::optional<std::string> input(const forms::InputBox&) override { return std::nullopt; }
   std::optional<std::string> fileDialog(const forms::FileDialog&) override {
     if (paths.empty()) return std::nullopt;
     std::string path = paths.front();
     paths.pop_front();
     return path;
   }
-  void runModal(forms::Form&) override {}
-  void processEvents(int) override {}
-  forms::Size screenSize() const override { return {19200, 15360}; }
 
   std::vector<forms::MessageBox> warnings() const {
     std::vector<forms::MessageBox> found;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "../quiet_desk.h"
 #include "app/qmain.h"
 #include "app/startup.h"
 #include "design/fqdsr.h"
@@ -17,18 +18,14 @@
 namespace kormist {
 namespace {
 
-struct SavingPlatform : forms::Platform {
+struct SavingPlatform : QuietDesk {
   std::string path;
   std::string lastMessage;
   forms::Answer message(const forms::MessageBox& box) override {
     lastMessage = box.text;
     return forms::Answer::Ok;
   }
-  std::optional<std::string> input(const forms::InputBox&) override { return std::nullopt; }
   std::optional<std::string> fileDialog(const forms::FileDialog&) override { return path; }
-  void runModal(forms::Form&) override {}
-  void processEvents(int) override {}
-  forms::Size screenSize() const override { return {19200, 15360}; }
 };
 
 struct MainCaptionTest : ::testing::Test {

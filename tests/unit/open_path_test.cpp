@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "../quiet_desk.h"
 #include "app/project_file.h"
 #include "app/qmain.h"
 #include "app/startup.h"
@@ -137,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Message boxes are answered by `answer` (the default button when unset) and recorded;
 // the file dialog hands over `chosen`, and records what it was shown with. `during`, when
 // set, runs while a box or modal window is up, as the user's other clicks would.
-struct Desk : forms::Platform {
+struct Desk : QuietDesk {
   std::vector<std::string> messages;
   std::vector<forms::FileDialog> dialogs;
   std::optional<std::string> chosen;
@@ -149,7 +150,6 @@ struct Desk : forms::Platform {
     if (during) during();
     return answer ? answer(box) : box.defaultButton;
   }
-  std::optional<std::string> input(const forms::InputBox&) override { return std::nullopt; }
   std::optional<std::string> fileDialog(const forms::FileDialog& dialog) override {
     dialogs.push_back(dialog);
     return chosen;
@@ -158,8 +158,6 @@ struct Desk : forms::Platform {
     if (during) during();
     form.app().hide(form);  // the user closes it
   }
-  void processEvents(int) override {}
-  forms::Size screenSize() const override { return {19200, 15360}; }
 };
 
 struct Program : ::testing::Test {

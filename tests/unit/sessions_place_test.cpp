@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../quiet_desk.h"
 #include "app/sescomp.h"
 #include "app/startup.h"
 #include "forms/app.h"
@@ -15,15 +16,6 @@ namespace kormist {
 namespace {
 
 constexpr const char* kPlaceKey = "sessionsCompletedPosition";
-
-struct QuietPlatform : forms::Platform {
-  forms::Answer message(const forms::MessageBox&) override { return forms::Answer::Ok; }
-  std::optional<std::string> input(const forms::InputBox&) override { return std::nullopt; }
-  std::optional<std::string> fileDialog(const forms::FileDialog&) override { return std::nullopt; }
-  void runModal(forms::Form&) override {}
-  void processEvents(int) override {}
-  forms::Size screenSize() const override { return {19200, 15360}; }
-};
 
 // One run of the program on the platform, which keeps the settings between runs: the
 // splash's OK opens the main window and Sessions Completed.
@@ -38,7 +30,7 @@ struct ProgramRun {
 };
 
 TEST(SessionsPlace, AMoveByTheUserIsWhereItOpensTheNextTime) {
-  QuietPlatform platform;
+  QuietDesk platform;
   {
     ProgramRun first(platform);
     ASSERT_TRUE(first.sessions().shown());
@@ -63,7 +55,7 @@ TEST(SessionsPlace, AMoveByTheUserIsWhereItOpensTheNextTime) {
 // A window closed by the user and written again later is made afresh: it comes back at
 // the user's place too.
 TEST(SessionsPlace, AWindowMadeAgainTakesTheUsersPlace) {
-  QuietPlatform platform;
+  QuietDesk platform;
   ProgramRun run(platform);
   run.app.userMoved(run.sessions(), 150, 300);
   run.app.userClose(run.sessions());
@@ -85,7 +77,7 @@ void PrintTo(const KeptPlace& place, std::ostream* out) { *out << place.name; }
 class SessionsKeptPlace : public ::testing::TestWithParam<KeptPlace> {};
 
 TEST_P(SessionsKeptPlace, OpensThereOrAtItsDesignPlace) {
-  QuietPlatform platform;
+  QuietDesk platform;
   platform.setSettingList(kPlaceKey, GetParam().kept);
   ProgramRun run(platform);
   EXPECT_EQ(run.sessions().geometry().left, GetParam().left);

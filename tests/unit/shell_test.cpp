@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "../quiet_desk.h"
 #include "app/about2.h"
 #include "app/project_file.h"
 #include "app/qmain.h"
@@ -12,15 +13,6 @@
 
 namespace kormist {
 namespace {
-
-struct QuietPlatform : forms::Platform {
-  forms::Answer message(const forms::MessageBox&) override { return forms::Answer::Ok; }
-  std::optional<std::string> input(const forms::InputBox&) override { return std::nullopt; }
-  std::optional<std::string> fileDialog(const forms::FileDialog&) override { return std::nullopt; }
-  void runModal(forms::Form&) override {}
-  void processEvents(int) override {}
-  forms::Size screenSize() const override { return {19200, 15360}; }
-};
 
 std::vector<std::string> linesOf(const std::string& text) {
   std::vector<std::string> lines;
@@ -34,7 +26,7 @@ std::vector<std::string> linesOf(const std::string& text) {
 }
 
 struct ShellTest : ::testing::Test {
-  QuietPlatform platform;
+  QuietDesk platform;
   forms::App app{platform};
   ShellTest() { installWindows(app); }
 };

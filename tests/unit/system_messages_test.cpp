@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../german_messages.h"
+#include "../quiet_desk.h"
 #include "app/files.h"
 #include "app/qmain.h"
 #include "forms/app.h"
@@ -23,7 +24,7 @@ namespace fs = std::filesystem;
 
 // File dialogs hand out the queued paths; message boxes are kept and answered OK, the
 // question whether to save changes first No.
-struct DeskPlatform : forms::Platform {
+struct DeskPlatform : QuietDesk {
   std::deque<std::string> paths;
   std::vector<std::string> warnings;
   forms::Answer message(const forms::MessageBox& box) override {
@@ -31,16 +32,12 @@ struct DeskPlatform : forms::Platform {
     if (box.icon == forms::Icon::Warning) warnings.push_back(box.text);
     return forms::Answer::Ok;
   }
-  std::optional<std::string> input(const forms::InputBox&) override { return std::nullopt; }
   std::optional<std::string> fileDialog(const forms::FileDialog&) override {
     if (paths.empty()) return std::nullopt;
     std::string path = paths.front();
     paths.pop_front();
     return path;
   }
-  void runModal(forms::Form&) override {}
-  void processEvents(int) override {}
-  forms::Size screenSize() const override { return {19200, 15360}; }
 };
 
 // The warning one menu command of the main window gives for the path the user chooses.
