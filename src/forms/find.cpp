@@ -81,4 +81,16 @@ std::optional<FindMatch> findMatch(std::string_view text, std::string_view needl
   return FindMatch{matches.back().start, matches.back().length, true};
 }
 
+FindStep findStep(std::string_view text, std::string_view needle, size_t selectionStart, size_t selectionEnd,
+                  FindDirection direction, bool retyped) {
+  if (needle.empty()) return {};
+  const size_t from = direction == FindDirection::Backward || retyped ? selectionStart : selectionEnd;
+  FindStep step{findMatch(text, needle, from, direction), {}};
+  if (!step.match)
+    step.status = kFindNotFound;
+  else if (step.match->wrapped)
+    step.status = direction == FindDirection::Forward ? kFindWrappedToTop : kFindWrappedToBottom;
+  return step;
+}
+
 }  // namespace forms

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace forms {
@@ -28,5 +29,27 @@ struct FindMatch {
 // needle is empty or occurs nowhere.
 std::optional<FindMatch> findMatch(std::string_view text, std::string_view needle, size_t from,
                                    FindDirection direction);
+
+// The find bar's own texts.
+inline constexpr const char* kFindLabel = "Find:";
+inline constexpr const char* kFindPrevious = "Previous";
+inline constexpr const char* kFindNext = "Next";
+inline constexpr const char* kFindClose = "Close";
+inline constexpr const char* kFindNotFound = "Not found";
+inline constexpr const char* kFindWrappedToTop = "Continued from the top";
+inline constexpr const char* kFindWrappedToBottom = "Continued from the bottom";
+
+// One step of a find bar over a box whose selection runs from byte `selectionStart` to
+// byte `selectionEnd` of `text`: forward from the selection's end, backward from its
+// start. `retyped` (the text to find has just been edited) searches forward from the
+// selection's start, so that a match that still matches is kept. `status` is what the
+// bar says afterwards: nothing, kFindNotFound, or where the search wrapped. An empty
+// needle finds nothing and says nothing.
+struct FindStep {
+  std::optional<FindMatch> match;
+  std::string status;
+};
+FindStep findStep(std::string_view text, std::string_view needle, size_t selectionStart, size_t selectionEnd,
+                  FindDirection direction, bool retyped);
 
 }  // namespace forms

@@ -10,6 +10,8 @@
 #include <QToolButton>
 #include <string_view>
 
+#include "qt/convert.h"
+
 namespace kormist::view {
 
 namespace {
@@ -37,20 +39,20 @@ FindBar::FindBar(QWidget* parent) : QWidget(parent) {
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(4, 2, 4, 2);
   layout->setSpacing(4);
-  auto* label = new QLabel(QStringLiteral("Find:"), this);
+  auto* label = new QLabel(toQt(forms::kFindLabel), this);
   field_ = new QLineEdit(this);
   field_->setAccessibleName(QStringLiteral("Text to find"));
   field_->setClearButtonEnabled(true);
   label->setBuddy(field_);
   previous_ = new QToolButton(this);
-  previous_->setText(QStringLiteral("Previous"));
+  previous_->setText(toQt(forms::kFindPrevious));
   next_ = new QToolButton(this);
-  next_->setText(QStringLiteral("Next"));
+  next_->setText(toQt(forms::kFindNext));
   status_ = new QLabel(this);
   close_ = new QToolButton(this);
   close_->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
   close_->setAutoRaise(true);
-  close_->setToolTip(QStringLiteral("Close"));
+  close_->setToolTip(toQt(forms::kFindClose));
   close_->setAccessibleName(QStringLiteral("Close the find bar"));
   layout->addWidget(label);
   layout->addWidget(field_);
@@ -112,27 +114,19 @@ void FindBar::keyPressEvent(QKeyEvent* event) {
 
 void FindBar::find(forms::FindDirection direction, bool again) {
   status_->clear();
-  if (box_ == nullptr || field_->text().isEmpty()) return;
+  if (box_ == nullptr) return;
   const QString text = box_->toPlainText();
   const QByteArray bytes = text.toUtf8();
-  const QByteArray needle = field_->text().toUtf8();
   QTextCursor cursor = box_->textCursor();
-  const int from =
-      direction == forms::FindDirection::Backward || again ? cursor.selectionStart() : cursor.selectionEnd();
-  const std::optional<forms::FindMatch> match =
-      forms::findMatch(viewOf(bytes), viewOf(needle), bytesBefore(text, from), direction);
-  if (!match) {
-    status_->setText(QStringLiteral("Not found"));
-    return;
-  }
-  cursor.setPosition(positionOf(bytes, match->start));
-  cursor.setPosition(positionOf(bytes, match->start + match->length), QTextCursor::KeepAnchor);
+  const forms::FindStep step = forms::findStep(viewOf(bytes), viewOf(field_->text().toUtf8()),
+                                               bytesBefore(text, cursor.selectionStart()),
+                                               bytesBefore(text, cursor.selectionEnd()), direction, again);
+  status_->setText(toQt(step.status));
+  if (!step.match) return;
+  cursor.setPosition(positionOf(bytes, step.match->start));
+  cursor.setPosition(positionOf(bytes, step.match->start + step.match->length), QTextCursor::KeepAnchor);
   box_->setTextCursor(cursor);
   box_->ensureCursorVisible();
-  if (match->wrapped)
-    status_->setText(direction == forms::FindDirection::Forward
-                         ? QStringLiteral("Continued from the top")
-                         : QStringLiteral("Continued from the bottom"));
 }
 
 }  // namespace kormist::view

@@ -31,7 +31,7 @@ class FindBar : public QWidget {
   void dismiss();
 
   QLineEdit* field() const { return field_; }
-  // What the last search found out: empty, "Not found", or where it wrapped.
+  // What the last search found out (forms::FindStep::status).
   QString status() const;
 
  signals:

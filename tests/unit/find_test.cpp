@@ -1,4 +1,5 @@
-// The find bar's rule: which match is next or previous, wrapping around the text.
+// The find bar's rule: which match is next or previous, wrapping around the text, and
+// what the bar says about it.
 #include "forms/find.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +62,35 @@ TEST(Find, ComparesLettersWithoutCaseAndCountsInBytes) {
     EXPECT_EQ(findMatch(c.text, c.needle, 0, Direction::Forward), c.match) << c.text << " / " << c.needle;
   // Matches may overlap: the next one starts one character on.
   EXPECT_EQ(findMatch("aaa", "aa", 1, Direction::Forward), (FindMatch{1, 2}));
+}
+
+// A step starts from the selection: forward from its end, backward from its start, and
+// forward from its start when the text to find was just edited.
+TEST(Find, StepsFromTheSelectionAndSaysWhereItWrapped) {
+  struct Case {
+    const char* what;
+    std::string_view needle;
+    size_t start, end;
+    Direction direction;
+    bool retyped;
+    std::optional<FindMatch> match;
+    std::string status;
+  } cases[] = {
+      {"next from a selected match", "cure", 12, 16, Direction::Forward, false, FindMatch{25, 4}, ""},
+      {"retyped keeps the selected match", "cure", 12, 16, Direction::Forward, true, FindMatch{12, 4}, ""},
+      {"previous from a selected match", "cure", 12, 16, Direction::Backward, false, FindMatch{0, 4}, ""},
+      {"next past the last", "cure", 25, 29, Direction::Forward, false, FindMatch{0, 4, true},
+       kFindWrappedToTop},
+      {"previous before the first", "cure", 0, 4, Direction::Backward, false, FindMatch{25, 4, true},
+       kFindWrappedToBottom},
+      {"nowhere in the text", "bond", 0, 0, Direction::Forward, true, std::nullopt, kFindNotFound},
+      {"nothing to find", "", 0, 0, Direction::Forward, true, std::nullopt, ""},
+  };
+  for (const Case& c : cases) {
+    const FindStep step = findStep(kText, c.needle, c.start, c.end, c.direction, c.retyped);
+    EXPECT_EQ(step.match, c.match) << c.what;
+    EXPECT_EQ(step.status, c.status) << c.what;
+  }
 }
 
 }  // namespace
