@@ -8,6 +8,7 @@
 # menu entry names. The user's settings live in a folder of the test's own.
 # Usage: stack.sh KORMIST_PROGRAM SOURCE_DIR
 set -u
+. "$(dirname "$0")/xserver.sh"
 program=$1
 entry=$2/resources/org.kormist.kormist.desktop
 work=$(mktemp -d)
@@ -114,20 +115,7 @@ stop() {
   app=""
 }
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-if [ ! -s "$work/display" ]; then
-  echo "Xvfb did not start:" >&2
-  cat "$work/xvfb.log" >&2
-  exit 1
-fi
-DISPLAY=:$(cat "$work/display")
-export DISPLAY
-openbox >"$work/openbox.log" 2>&1 &
-wm=$!
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-wait_for wm_ready || fail "openbox did not start"
+start_desktop "$work" || exit 1
 
 class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 [ -n "$class" ] || fail "the menu entry names no window class"
