@@ -304,9 +304,6 @@ class AccessibilityTest : public QObject {
   }
 };
 
-int runAccessibilityTests(int argc, char** argv) {
-  AccessibilityTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+KORMIST_GUI_TEST_MAIN(AccessibilityTest)
 
 #include "accessibility_test.moc"

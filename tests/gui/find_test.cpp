@@ -194,9 +194,6 @@ class FindTest : public QObject {
   }
 };
 
-int runFindTests(int argc, char** argv) {
-  FindTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+KORMIST_GUI_TEST_MAIN(FindTest)
 
 #include "find_test.moc"

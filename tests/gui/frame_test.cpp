@@ -179,9 +179,6 @@ class FrameTest : public QObject {
   }
 };
 
-int runFrameTests(int argc, char** argv) {
-  FrameTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+KORMIST_GUI_TEST_MAIN(FrameTest)
 
 #include "frame_test.moc"

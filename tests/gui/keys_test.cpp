@@ -468,17 +468,6 @@ class RealKeysTest : public QObject {
   }
 };
 
-int runKeysTests(int argc, char** argv) {
-  int status = 0;
-  {
-    KeysTest test;
-    status |= QTest::qExec(&test, argc, argv);
-  }
-  {
-    RealKeysTest test;
-    status |= QTest::qExec(&test, argc, argv);
-  }
-  return status;
-}
+KORMIST_GUI_TEST_MAIN(KeysTest, RealKeysTest)
 
 #include "keys_test.moc"

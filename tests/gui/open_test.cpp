@@ -482,9 +482,6 @@ class OpenTest : public QObject {
   }
 };
 
-int runOpenTests(int argc, char** argv) {
-  OpenTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+KORMIST_GUI_TEST_MAIN(OpenTest)
 
 #include "open_test.moc"

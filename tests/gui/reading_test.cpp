@@ -171,9 +171,6 @@ class ReadingTest : public QObject {
   }
 };
 
-int runReadingTests(int argc, char** argv) {
-  ReadingTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+KORMIST_GUI_TEST_MAIN(ReadingTest)
 
 #include "reading_test.moc"

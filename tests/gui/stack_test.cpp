@@ -405,9 +405,6 @@ class StackTest : public QObject {
   }
 };
 
-int runStackTests(int argc, char** argv) {
-  StackTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+KORMIST_GUI_TEST_MAIN(StackTest)
 
 #include "stack_test.moc"

@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QPointer>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 
@@ -45,5 +48,14 @@ void quietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 }  // namespace
 
 void quietOffscreenNotes() { previousHandler = qInstallMessageHandler(quietHandler); }
+
+int runSuites(int argc, char** argv, const std::function<int(int, char**)>& suites) {
+  const QTemporaryDir home;
+  if (!home.isValid() || !qputenv("HOME", QFile::encodeName(home.path())))
+    qFatal("no folder for the settings");
+  QStandardPaths::setTestModeEnabled(true);
+  QApplication application(argc, argv);
+  return suites(argc, argv);
+}
 
 }  // namespace guitest

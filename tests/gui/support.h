@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QTest>
 #include <functional>
 #include <memory>
 
@@ -50,4 +51,28 @@ void whenModalShows(std::function<void(QWidget*)> check);
 // Keeps the offscreen platform's notes about what it cannot do out of the test output.
 void quietOffscreenNotes();
 
+// Runs a test program's suites, one after the other, in one QApplication whose settings
+// go to a folder of the program's own (never the user's, and never one that another run
+// of the tests uses at the same time: make test runs them offscreen and on an X server at
+// once). The program's status: 0 when every suite passed.
+int runSuites(int argc, char** argv, const std::function<int(int, char**)>& suites);
+
+template <class Suite>
+int runOne(int argc, char** argv) {
+  Suite suite;
+  return QTest::qExec(&suite, argc, argv);
+}
+
+template <class... Suite>
+int runEach(int argc, char** argv) {
+  int status = 0;
+  ((status |= runOne<Suite>(argc, argv)), ...);
+  return status;
+}
+
 }  // namespace guitest
+
+// The main() of a GUI test program: each test file is a program of its own, which runs
+// the suites it names in order.
+#define KORMIST_GUI_TEST_MAIN(...) \
+  int main(int argc, char** argv) { return guitest::runSuites(argc, argv, guitest::runEach<__VA_ARGS__>); }

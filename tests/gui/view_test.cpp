@@ -1021,41 +1021,6 @@ class RealWindowsTest : public QObject {
   }
 };
 
-int runFrameTests(int argc, char** argv);
-int runKeysTests(int argc, char** argv);
-int runStackTests(int argc, char** argv);
-int runOpenTests(int argc, char** argv);
-int runAccessibilityTests(int argc, char** argv);
-int runReadingTests(int argc, char** argv);
-int runFindTests(int argc, char** argv);
-
-int main(int argc, char** argv) {
-  // The tests' settings go to a folder of their own, never the user's, and never one
-  // that another run of these tests uses at the same time (make test runs them offscreen
-  // and on an X server at once).
-  const QTemporaryDir home;
-  if (!home.isValid() || !qputenv("HOME", QFile::encodeName(home.path())))
-    qFatal("no folder for the settings");
-  QStandardPaths::setTestModeEnabled(true);
-  QApplication application(argc, argv);
-  int status = 0;
-  {
-    ViewTest test;
-    status |= QTest::qExec(&test, argc, argv);
-  }
-  {
-    RealWindowsTest test;
-    status |= QTest::qExec(&test, argc, argv);
-  }
-  status |= runFrameTests(argc, argv);
-  status |= runKeysTests(argc, argv);
-  status |= runAccessibilityTests(argc, argv);
-  status |= runReadingTests(argc, argv);
-  status |= runFindTests(argc, argv);
-  // Last: one test of each runs the whole program, with its look.
-  status |= runStackTests(argc, argv);
-  status |= runOpenTests(argc, argv);
-  return status;
-}
+KORMIST_GUI_TEST_MAIN(ViewTest, RealWindowsTest)
 
 #include "view_test.moc"
