@@ -37,10 +37,10 @@
 #include <string>
 #include <vector>
 
-#include "app/project_file.h"
 #include "app/qmain.h"
 #include "app/startup.h"
 #include "forms/app.h"
+#include "io/project_file.h"
 #include "plan/fquplan.h"
 #include "windows.h"
 
@@ -84,10 +84,6 @@ struct Program {
     app.userClick(app.form<Startup>().Command2);
   }
   MdiMain& frame() { return app.form<MdiMain>(); }
-  forms::Control* control(const char* window, const char* name) {
-    forms::Form* form = app.form(window);
-    return form == nullptr ? nullptr : form->control(name);
-  }
   // Runs a window's handler as one event, as a menu choice does; the warning it showed, if any.
   std::string run(const std::function<void()>& handler) {
     platform.warning.clear();
@@ -160,19 +156,14 @@ std::string userText(long long bytes, size_t first) {
 void fill(Program& program, long long bytes) {
   size_t line = 0;
   for (const ProjectRecord& record : projectRecords())
-    if (forms::Control* c = program.control(record.window, record.control))
+    if (forms::Control* c = record.control.get(program.app))
       if (c->kind() != forms::Kind::CheckBox) c->setText(userText(bytes, line++));
   // The plan's header fields are single lines; its other fields are stage texts.
-  const std::pair<const char*, const char*> header[] = {{"Text1", "QP/IC-0042"},
-                                                        {"Text2", "Bonded aluminium door panel"},
-                                                        {"Text3", "Works quality department"}};
+  const char* const header[] = {"QP/IC-0042", "Bonded aluminium door panel", "Works quality department"};
   for (const QualityField& field : qualityFields()) {
-    if (field.window == nullptr) continue;
-    forms::Control* c = program.control(field.window, field.control);
+    forms::Control* c = field.source ? field.source->get(program.app) : nullptr;
     if (c == nullptr) continue;
-    std::string text = userText(bytes, line++);
-    for (const auto& [name, value] : header)
-      if (forms::sameName(field.window, "PROCSELN") && forms::sameName(field.control, name)) text = value;
+    std::string text = field.number <= 3 ? header[field.number - 1] : userText(bytes, line++);
     c->setText(std::move(text));
   }
 }
@@ -416,8 +407,7 @@ int main() {
     if (project.withinFiveMs) table.within("Save Project", project, save, 5);
 
     // Open Project in a program just started, against reading and decoding the file.
-    const std::string expected =
-        frame.app().form(projectRecords().back().window)->control(projectRecords().back().control)->text();
+    const std::string expected = projectRecords().back().control.get(frame.app())->text();
     std::unique_ptr<Program> fresh;
     Outcome open = measure(
         project.runs,
@@ -430,7 +420,7 @@ int main() {
         [&] { return fresh->run([&] { fresh->frame().mnuopen_Click(); }); },
         [&]() -> std::string {
           const ProjectRecord& last = projectRecords().back();
-          const forms::Control* c = fresh->control(last.window, last.control);
+          const forms::Control* c = last.control.find(fresh->app);
           return c != nullptr && c->text() == expected ? std::string()
                                                        : "the project's texts did not reach the windows";
         },

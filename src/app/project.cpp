@@ -1,8 +1,9 @@
 #include "app/project.h"
 
-#include "app/files.h"
 #include "app/procseln.h"
-#include "app/savename.h"
+#include "io/files.h"
+#include "io/savename.h"
+#include "windows.h"
 
 namespace kormist {
 
@@ -18,8 +19,7 @@ bool isStage(const ProjectRecord& record) { return record.number <= kStageRecord
 const ProjectRecord* recordOf(const Control& control) {
   if (control.index() != -1) return nullptr;
   for (const ProjectRecord& record : projectRecords())
-    if (sameName(record.control, control.name()) && sameName(record.window, control.form().name()))
-      return &record;
+    if (record.control.is(control)) return &record;
   return nullptr;
 }
 
@@ -49,8 +49,7 @@ void Project::snapshot() {
 // --- What the windows hold --------------------------------------------------------------
 
 std::optional<std::string_view> Project::current(const ProjectRecord& record) const {
-  const Form* form = app_.find(record.window);
-  if (const Control* control = form == nullptr ? nullptr : form->control(record.control))
+  if (const Control* control = record.control.find(app_))
     return isStage(record) ? stageValue(*control) : std::string_view(control->text());
   if (isStage(record)) return std::nullopt;
   const auto kept = kept_.find(record.number);
@@ -61,8 +60,7 @@ std::optional<std::string_view> Project::current(const ProjectRecord& record) co
 std::vector<std::string_view> Project::values() {
   // Every window read is made first, so that no window's load changes a text once taken.
   for (const ProjectRecord& record : projectRecords())
-    if (app_.knows(record.window) && (isStage(record) || !kept_.contains(record.number)))
-      app_.form(record.window);
+    if (isStage(record) || !kept_.contains(record.number)) record.control.get(app_);
   std::vector<std::string_view> values;
   values.reserve(static_cast<size_t>(kProjectRecords));
   for (const ProjectRecord& record : projectRecords()) {
@@ -75,9 +73,9 @@ std::vector<std::string_view> Project::values() {
 void Project::apply(std::vector<std::string> values) {
   for (const ProjectRecord& record : projectRecords()) {
     std::string& value = values.at(static_cast<size_t>(record.number - 1));
-    Form* form = app_.form(record.window);
-    Control* control = form == nullptr ? nullptr : form->control(record.control);
+    Control* control = record.control.get(app_);
     if (control == nullptr) continue;
+    const Form* form = &control->form();
     if (isStage(record)) {
       control->setValue(value == "1" ? 1 : 0);
       continue;
@@ -91,8 +89,8 @@ void Project::apply(std::vector<std::string> values) {
 
 void Project::windowCreated(Form& window) {
   for (const ProjectRecord& record : projectRecords()) {
-    if (!sameName(record.window, window.name())) continue;
-    if (const Control* control = window.control(record.control))
+    if (!sameName(record.control.window, window.name())) continue;
+    if (const Control* control = record.control.in(window))
       firstValues_.try_emplace(record.number, isStage(record) ? stageValue(*control) : control->text());
   }
   updateCaption();
@@ -104,8 +102,8 @@ void Project::valueChanged(Control& control) {
 
 void Project::textsConfirmed(Form& window) {
   for (const ProjectRecord& record : projectRecords()) {
-    if (isStage(record) || !sameName(record.window, window.name())) continue;
-    if (const Control* control = window.control(record.control)) kept_[record.number] = control->text();
+    if (isStage(record) || !sameName(record.control.window, window.name())) continue;
+    if (const Control* control = record.control.in(window)) kept_[record.number] = control->text();
   }
 }
 

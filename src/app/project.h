@@ -12,9 +12,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/project_file.h"
 #include "forms/app.h"
 #include "forms/common_dialog.h"
+#include "io/project_file.h"
+#include "windows.h"
 
 namespace kormist {
 

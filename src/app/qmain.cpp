@@ -1,8 +1,8 @@
 #include "app/qmain.h"
 
-#include "app/files.h"
 #include "app/procseln.h"
 #include "app/sescomp.h"
+#include "io/files.h"
 
 namespace kormist {
 

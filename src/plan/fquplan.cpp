@@ -2,72 +2,27 @@
 
 #include <unistd.h>
 
-#include "app/codepage.h"
-#include "app/files.h"
 #include "app/procseln.h"
 #include "app/qmain.h"
-#include "app/records.h"
-#include "app/savename.h"
 #include "app/session.h"
+#include "io/files.h"
+#include "io/plan_file.h"
+#include "io/savename.h"
+#include "windows.h"
 
 namespace kormist {
 
 using namespace forms;
 
-const std::array<QualityField, kQualityFields>& qualityFields() {
-  static const std::array<QualityField, kQualityFields> table = {{
-      {1, "PROCSELN", "Text1"},   {2, "PROCSELN", "Text2"},   {3, "PROCSELN", "Text3"},
-      {4, "fqdssm", "Text2"},     {5, nullptr, nullptr},      {6, "fqdssm", "Text3"},
-      {7, nullptr, nullptr},      {8, nullptr, nullptr},      {9, "fqdssm", "Text4"},
-      {10, "fqpfit", "pfitctl"},  {11, "fqpfit", "pfitrcd"},  {12, "fqpst", "surfctl"},
-      {13, "fqpst", "surfrcd"},   {14, "fqpass", "dispctl"},  {15, "fqpass", "disprcd"},
-      {16, "fqpass1", "bondctl"}, {17, "fqpass1", "bondrcd"}, {18, "fqpcure", "ctltxt"},
-      {19, "fqpcure", "rcdtxt"},  {20, "fqpfinsp", "finctl"}, {21, "fqpfinsp", "finrcd"},
-      {22, "fqppuss", "strctl"},  {23, "fqppuss", "servctl"},
-  }};
-  return table;
-}
-
 QualityTexts collectQualityTexts(App& app) {
   // Every window is made first, so that no window's load changes a text once taken.
   std::array<const Control*, kQualityFields> controls{};
-  for (const QualityField& f : qualityFields()) {
-    if (f.window == nullptr) continue;
-    Form* form = app.form(f.window);
-    controls[static_cast<size_t>(f.number - 1)] = form == nullptr ? nullptr : form->control(f.control);
-  }
+  for (const QualityField& f : qualityFields())
+    if (f.source) controls[static_cast<size_t>(f.number - 1)] = f.source->get(app);
   QualityTexts texts;
   for (size_t i = 0; i < texts.size(); ++i)
     if (controls[i] != nullptr) texts[i] = controls[i]->text();
   return texts;
-}
-
-std::string qualityDataBytes(const QualityTexts& texts) {
-  size_t room = 2 + kQualityFields * 3;
-  for (const std::string_view text : texts) room += text.size() + text.size() / 32;
-  FileText file(texts, room);
-  for (const QualityField& f : qualityFields()) {
-    if (f.number > 1) file.add(",");
-    if (f.window != nullptr) addQuotedField(file, texts[static_cast<size_t>(f.number - 1)]);
-  }
-  file.add("\r\n");
-  return file.bytes();
-}
-
-QualityValues readQualityData(std::string_view bytes) {
-  QualityValues values;
-  RecordReader reader(bytes);
-  Record record;
-  reader.next(record, kQualityFields);
-  for (size_t i = 0; i < record.size(); ++i) values[i] = std::move(record[i].value);
-  return values;
-}
-
-std::string planFileBytes(std::string_view plan) {
-  FileText file(std::span(&plan, 1), plan.size() + 2);
-  file.add(plan);
-  file.add("\r\n");
-  return file.bytes();
 }
 
 namespace {

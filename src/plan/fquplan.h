@@ -19,27 +19,9 @@ namespace kormist {
 
 inline constexpr const char* kQualityDataFile = "quality.dat";
 
-// Where each field of the quality data file comes from (fields 5, 7 and 8 are empty).
-struct QualityField {
-  int number;
-  const char* window;  // nullptr: always empty
-  const char* control;
-};
-const std::array<QualityField, kQualityFields>& qualityFields();
-
 // The texts of the fields as their windows hold them (creating the windows hidden if
 // needed); an always-empty field is an empty text.
 QualityTexts collectQualityTexts(forms::App& app);
-
-// The quality data file's bytes for these texts: one record of 23 fields, each quoted
-// but the always-empty ones, which are written as nothing between their commas.
-std::string qualityDataBytes(const QualityTexts& texts);
-// The fields of the first record of a quality data file's bytes, in order; a field the
-// file lacks is empty. An empty field may be written as nothing or as "".
-QualityValues readQualityData(std::string_view bytes);
-
-// The bytes Save AS writes for a plan: its text and CR LF.
-std::string planFileBytes(std::string_view plan);
 
 class Fquplan : public forms::Form {
  public:

@@ -1,7 +1,10 @@
 #include "plan/plan_text.h"
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
+
+#include "io/csv.h"
 
 namespace kormist {
 
@@ -132,30 +135,6 @@ std::string controlText(const Operation& op, const QualityTexts& values) {
   return text;
 }
 
-// A CSV field: quoted when it holds a separator, a quote or a line break.
-void addCsvField(std::string& csv, std::string_view text) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
-    csv += text;
-    return;
-  }
-  csv += '"';
-  for (const char c : text) {
-    if (c == '"') csv += '"';
-    csv += c;
-  }
-  csv += '"';
-}
-
-void addCsvRow(std::string& csv, std::initializer_list<std::string_view> fields) {
-  bool first = true;
-  for (const std::string_view f : fields) {
-    if (!first) csv += ',';
-    first = false;
-    addCsvField(csv, f);
-  }
-  csv += N;
-}
-
 }  // namespace
 
 QualityTexts textsOf(const QualityValues& values) {
@@ -212,16 +191,15 @@ std::string composePlan(const QualityTexts& values, const StageSelection& stages
 }
 
 std::string operationsTableCsv(const QualityTexts& values, const StageSelection& stages) {
-  std::string csv = "\xEF\xBB\xBF";
-  addCsvRow(csv, {"Operation", "Control Doc.", "Required by", "Records", "Control Method and Instruction",
-                  "Record Method and Instruction"});
+  CsvTable csv;
+  csv.addRow({"Operation", "Control Doc.", "Required by", "Records", "Control Method and Instruction",
+              "Record Method and Instruction"});
   for (const Operation& op : kOperations) {
     if (!included(op, stages)) continue;
     const std::string control = op.entry.empty() ? std::string() : controlText(op, values);
-    addCsvRow(csv,
-              {op.cells[0], op.cells[1], op.cells[2], op.cells[3], control, field(values, op.recordField)});
+    csv.addRow({op.cells[0], op.cells[1], op.cells[2], op.cells[3], control, field(values, op.recordField)});
   }
-  return csv;
+  return csv.bytes();
 }
 
 }  // namespace kormist

@@ -4,18 +4,12 @@
 // operations on its own, as CSV. Both come from one table of the plan's operations.
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 
+#include "io/quality_data.h"
+
 namespace kormist {
-
-inline constexpr int kQualityFields = 23;
-
-// Field k of the quality data file is values[k - 1]: the texts as the windows hold them.
-using QualityTexts = std::array<std::string_view, kQualityFields>;
-// The same fields as read back from the file.
-using QualityValues = std::array<std::string, kQualityFields>;
 
 // The values as texts, for as long as the values last.
 QualityTexts textsOf(const QualityValues& values);
@@ -30,11 +24,10 @@ struct StageSelection {
 
 std::string composePlan(const QualityTexts& values, const StageSelection& stages);
 
-// The plan's table of operations as CSV (RFC 4180), UTF-8 after a byte-order mark: the
-// header row, then a row for each line of the table in its order, with the table's four
-// cells and the texts under the operation's control and record entries in the plan. CR LF
-// ends every row; a field holding a comma, a double quote, CR or LF is quoted, its quotes
-// doubled. Every field holds its text exactly as the plan was composed from it.
+// The plan's table of operations as a CSV table (io/csv.h): the header row, then a row
+// for each line of the table in its order, with the table's four cells and the texts
+// under the operation's control and record entries in the plan. Every field holds its
+// text exactly as the plan was composed from it.
 std::string operationsTableCsv(const QualityTexts& values, const StageSelection& stages);
 
 }  // namespace kormist

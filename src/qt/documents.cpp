@@ -24,7 +24,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/files.h"
+#include "io/files.h"
 #include "qt/view.h"
 
 namespace kormist::view {

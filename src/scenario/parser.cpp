@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/files.h"
+#include "io/files.h"
 #include "scenario/script.h"
 
 namespace scenario {

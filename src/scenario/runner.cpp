@@ -10,8 +10,8 @@
 #include <ostream>
 #include <sstream>
 
-#include "app/files.h"
 #include "forms/app.h"
+#include "io/files.h"
 
 namespace scenario {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/project_file.h"
+#include "io/project_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);

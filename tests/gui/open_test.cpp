@@ -27,11 +27,11 @@
 #include <string>
 #include <vector>
 
-#include "app/project_file.h"
 #include "app/qmain.h"
 #include "app/startup.h"
 #include "design/fqdsr.h"
 #include "forms/app.h"
+#include "io/project_file.h"
 #include "qt/command_line.h"
 #include "qt/form_view.h"
 #include "qt/hosts.h"

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "../quiet_desk.h"
-#include "app/files.h"
 #include "app/qmain.h"
 #include "forms/app.h"
+#include "io/files.h"
 #include "windows.h"
 
 namespace {

@@ -20,12 +20,14 @@
 #include <vector>
 
 #include "../quiet_desk.h"
-#include "app/codepage.h"
-#include "app/files.h"
-#include "app/project_file.h"
 #include "app/qmain.h"
-#include "app/records.h"
 #include "forms/app.h"
+#include "io/codepage.h"
+#include "io/files.h"
+#include "io/plan_file.h"
+#include "io/project_file.h"
+#include "io/quality_data.h"
+#include "io/records.h"
 #include "plan/fquplan.h"
 #include "windows.h"
 
@@ -80,7 +82,7 @@ struct Program {
   std::vector<std::string> projectState() {
     std::vector<std::string> state;
     for (const ProjectRecord& r : projectRecords()) {
-      forms::Control& c = control(r.window, r.control);
+      forms::Control& c = *r.control.get(app);
       state.push_back(r.number <= kStageRecords ? std::to_string(c.value()) : c.text());
     }
     return state;
@@ -673,7 +675,7 @@ void fillProject(Program& program, size_t mib, const std::string& extra = "",
   std::string text;
   while (text.size() < (mib << 20) / 25) text += line;
   for (const ProjectRecord& r : projectRecords())
-    if (r.number > kStageRecords) program.control(r.window, r.control).setText(text);
+    if (r.number > kStageRecords) r.control.get(program.app)->setText(text);
   if (!extra.empty()) program.control("fqdsr", "performtxt").setText(text + extra);
 }
 

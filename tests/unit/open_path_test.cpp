@@ -15,12 +15,12 @@
 #include <vector>
 
 #include "../quiet_desk.h"
-#include "app/project_file.h"
 #include "app/qmain.h"
 #include "app/startup.h"
 #include "design/fqdsr.h"
 #include "design/matsfn.h"
 #include "forms/app.h"
+#include "io/project_file.h"
 #include "plan/fquplan.h"
 #include "scenario/runner.h"
 #include "windows.h"

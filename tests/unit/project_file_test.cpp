@@ -1,7 +1,14 @@
 // Checking a project file's text before any window is touched.
-#include "app/project_file.h"
+#include "io/project_file.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+
+#include "../quiet_desk.h"
+#include "forms/app.h"
+#include "windows.h"
 
 namespace kormist {
 namespace {
@@ -65,6 +72,49 @@ TEST(ProjectFile, TheTableNamesEachRecordOnce) {
   const auto& table = projectRecords();
   ASSERT_EQ(table.size(), 30u);
   for (size_t i = 0; i < table.size(); ++i) EXPECT_EQ(table[i].number, static_cast<int>(i + 1));
+}
+
+// The tables of the project file and the quality data file reach a control of the
+// program's own windows for every record and field that has one, never the same control
+// twice in a table: the stage records Process Selection's stage boxes, the others text boxes.
+TEST(FileTables, EveryEntryReachesItsOwnControl) {
+  QuietDesk desk;
+  forms::App app(desk);
+  installWindows(app);
+  std::set<const forms::Control*> records;
+  for (const ProjectRecord& record : projectRecords()) {
+    const forms::Control* control = record.control.get(app);
+    ASSERT_NE(control, nullptr) << "record " << record.number;
+    EXPECT_TRUE(records.insert(control).second) << "record " << record.number;
+    EXPECT_EQ(control->kind(), record.number <= kStageRecords ? forms::Kind::CheckBox : forms::Kind::TextBox)
+        << "record " << record.number;
+    EXPECT_TRUE(record.control.is(*control));
+    EXPECT_EQ(record.control.find(app), control);
+  }
+  std::set<const forms::Control*> fields;
+  ASSERT_EQ(qualityFields().size(), static_cast<size_t>(kQualityFields));
+  for (const QualityField& field : qualityFields()) {
+    EXPECT_EQ(field.source.has_value(), !alwaysEmptyQualityField(field.number)) << "field " << field.number;
+    if (!field.source) continue;
+    const forms::Control* control = field.source->get(app);
+    ASSERT_NE(control, nullptr) << "field " << field.number;
+    EXPECT_TRUE(fields.insert(control).second) << "field " << field.number;
+  }
+}
+
+// A control that is not the record's, though its window and name are alike, is not
+// taken for it: a window of another kind registered under the record's window name.
+TEST(FileTables, AnotherKindOfWindowUnderTheNameIsNotTheRecords) {
+  QuietDesk desk;
+  forms::App app(desk);
+  struct Impostor : forms::Form {
+    explicit Impostor(forms::App& a) : forms::Form(a, "PROCSELN", forms::FormKind::Session) {}
+    forms::CheckBox Check1{*this, "Check1"};
+  };
+  app.registerForm("PROCSELN", [](forms::App& a) { return std::make_unique<Impostor>(a); });
+  const ProjectRecord& first = projectRecords().front();
+  EXPECT_EQ(first.control.get(app), nullptr);
+  EXPECT_FALSE(first.control.is(*app.form("PROCSELN")->control("Check1")));
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 // The quoted-field record reader, the file code page and the save-name rule.
-#include "app/records.h"
+#include "io/records.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 
-#include "app/codepage.h"
-#include "app/savename.h"
+#include "io/codepage.h"
+#include "io/savename.h"
 
 namespace kormist {
 namespace {

@@ -6,9 +6,9 @@
 
 #include "../quiet_desk.h"
 #include "app/about2.h"
-#include "app/project_file.h"
 #include "app/qmain.h"
 #include "forms/app.h"
+#include "io/project_file.h"
 #include "windows.h"
 
 namespace kormist {

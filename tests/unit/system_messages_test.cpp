@@ -11,9 +11,9 @@
 
 #include "../german_messages.h"
 #include "../quiet_desk.h"
-#include "app/files.h"
 #include "app/qmain.h"
 #include "forms/app.h"
+#include "io/files.h"
 #include "scenario/script.h"
 #include "windows.h"
 

@@ -1,4 +1,4 @@
-#include "app/savename.h"
+#include "io/savename.h"
 
 namespace kormist {
 

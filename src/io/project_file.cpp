@@ -1,25 +1,9 @@
-#include "app/project_file.h"
+#include "io/project_file.h"
 
-#include "app/codepage.h"
-#include "app/records.h"
+#include "io/codepage.h"
+#include "io/records.h"
 
 namespace kormist {
-
-const std::vector<ProjectRecord>& projectRecords() {
-  static const std::vector<ProjectRecord> table = {
-      {1, "PROCSELN", "Check1"},  {2, "PROCSELN", "Check2"},  {3, "PROCSELN", "Check3"},
-      {4, "PROCSELN", "Check4"},  {5, "PROCSELN", "Check5"},  {6, "fqdsr", "performtxt"},
-      {7, "fqdsr", "mancondtxt"}, {8, "fqdsr", "safetytxt"},  {9, "adhsfn", "ctltxt"},
-      {10, "adhsfn", "namtxt"},   {11, "adhsfn", "Text2"},    {12, "adhsfn", "Text3"},
-      {13, "adhsfn", "Text4"},    {14, "adhsfn", "Text5"},    {15, "adhsfn", "Text6"},
-      {16, "consfn", "ctltxt"},   {17, "consfn", "namtxt"},   {18, "MatSfn", "ctltxt"},
-      {19, "MatSfn", "namtxt"},   {20, "fpfitctl", "ctltxt"}, {21, "fpfitctl", "rcdtxt"},
-      {22, "fspctl", "ctltxt"},   {23, "fspctl", "rcdtxt"},   {24, "fappctl", "ctltxt"},
-      {25, "fappctl", "rcdtxt"},  {26, "fqpcure", "ctltxt"},  {27, "fqpcure", "rcdtxt"},
-      {28, "fbndctl", "bondctl"}, {29, "fbndctl", "bondrcd"}, {30, "fqpfinsp", "finctl"},
-  };
-  return table;
-}
 
 std::string projectFileBytes(const std::vector<std::string_view>& values) {
   size_t room = 0;

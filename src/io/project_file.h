@@ -1,6 +1,7 @@
 // The project file (".prj"): 30 records, the five stage values of Process Selection as
-// bare digits, then 25 quoted texts of the specification and control windows. One table
-// says which control each record comes from and goes to.
+// bare digits, then 25 quoted texts of the specification and control windows. Which
+// control each record comes from and goes to is the window table's (projectRecords() in
+// src/windows.h).
 #pragma once
 
 #include <optional>
@@ -10,20 +11,12 @@
 
 namespace kormist {
 
-struct ProjectRecord {
-  int number;           // 1 to 30
-  const char* window;   // the window's name
-  const char* control;  // the control whose Value (records 1 to 5) or Text it holds
-};
-
 inline constexpr int kProjectRecords = 30;
 inline constexpr int kStageRecords = 5;
 
 // The largest project file the program writes and reads: Save Project refuses to write a
 // larger one, so every project saved opens again.
 inline constexpr long long kMaxProjectBytes = 64LL * 1024 * 1024;
-
-const std::vector<ProjectRecord>& projectRecords();
 
 // The bytes of a project file that holds these values, one per record in order: "0" or
 // "1" for the stage boxes, then the texts.

@@ -1,4 +1,4 @@
-#include "app/codepage.h"
+#include "io/codepage.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "app/records.h"
+#include "io/records.h"
 
 namespace kormist {
 

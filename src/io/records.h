@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/codepage.h"
+#include "io/codepage.h"
 
 namespace kormist {
 
