@@ -64,8 +64,6 @@ Fquplan::Fquplan(App& application) : Form(application, kName, FormKind::Plan) {
 
 Fquplan::~Fquplan() { app().forgetBeforeEnd(plan); }
 
-void Fquplan::warn(const std::string& text) { app().message({.text = text, .icon = Icon::Warning}); }
-
 // Composing the plan from the texts just written to the quality data file. Every text
 // reads back from that file exactly as it was written, so the plan is what the file
 // holds, and an old file left in the folder is never mistaken for this project's. The
@@ -74,8 +72,8 @@ void Fquplan::load() {
   const QualityTexts texts = collectQualityTexts(app());
   const std::string failure = saveFile(kQualityDataFile, qualityDataBytes(texts));
   if (!failure.empty())
-    warn(std::string("The quality data file ") + kQualityDataFile + " could not be written in " +
-         currentFolder() + ": " + failure + ".");
+    files_.warn(std::string("The quality data file ") + kQualityDataFile + " could not be written in " +
+                currentFolder() + ": " + failure + ".");
   for (size_t i = 0; i < texts.size(); ++i) values_[i] = texts[i];
 
   stages_ = {
@@ -186,7 +184,7 @@ void Fquplan::mnufind_Click() { app().platform().showFindBar(Text1); }
 void Fquplan::mnuprint_Click() {
   const PrintResult result = app().platform().printDocument(textDocument());
   if (result.status == PrintResult::Status::Failed)
-    warn("The quality plan could not be printed: " + result.failure + ".");
+    files_.warn("The quality plan could not be printed: " + result.failure + ".");
 }
 
 void Fquplan::mnuexit_Click() { app().show<Procseln>(); }

@@ -86,11 +86,11 @@ class Fquplan : public forms::Form {
   void mnufind_Click();
 
  private:
-  void warn(const std::string& text);
   void exportPlan(forms::DocumentFormat format);
   forms::TextDocument textDocument() const;
 
-  // The commands of Save AS and the exports, on the window's file dialog.
+  // The commands of Save AS and the exports, on the window's file dialog; they also give
+  // the window's other warnings.
   forms::FileCommands files_{app(), CMDLOG1};
   // What the plan was composed from: the values the quality data file holds and the
   // stages selected when the window loaded.
