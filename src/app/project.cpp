@@ -1,8 +1,6 @@
 #include "app/project.h"
 
-#include "app/procseln.h"
 #include "io/files.h"
-#include "io/savename.h"
 #include "windows.h"
 
 namespace kormist {
@@ -27,8 +25,7 @@ std::string_view stageValue(const Control& control) { return control.value() != 
 
 }  // namespace
 
-Project::Project(App& app, CommonDialog& dialog)
-    : app_(app), dialog_(dialog), saved_(static_cast<size_t>(kProjectRecords)) {
+Project::Project(App& app) : app_(app), saved_(static_cast<size_t>(kProjectRecords)) {
   app_.setWatcher(this);
 }
 
@@ -72,9 +69,18 @@ std::vector<std::string_view> Project::values() {
 
 void Project::apply(std::vector<std::string> values) {
   for (const ProjectRecord& record : projectRecords()) {
-    std::string& value = values.at(static_cast<size_t>(record.number - 1));
+    const size_t at = static_cast<size_t>(record.number - 1);
+    std::string& value = values.at(at);
     Control* control = record.control.get(app_);
-    if (control == nullptr) continue;
+    if (control == nullptr) {
+      // A record of a window this program does not have: it stays as it was.
+      const std::optional<std::string_view> now = current(record);
+      saved_[at] = now ? std::optional<std::string>(*now) : std::nullopt;
+      continue;
+    }
+    // What the file holds is the saved value, whatever the window makes of it: a stage
+    // the file removes but the user keeps is a change.
+    saved_[at] = value;
     const Form* form = &control->form();
     if (isStage(record)) {
       control->setValue(value == "1" ? 1 : 0);
@@ -123,10 +129,21 @@ bool Project::changed() const {
 
 // --- The file ---------------------------------------------------------------------------
 
-void Project::inFile(const std::string& path) {
-  path_ = path;
-  snapshot();
-  updateCaption();
+const DocumentTexts& Project::texts() const {
+  static const DocumentTexts texts{
+      .file = {.filter = "Text Files (*.prj)| *.prj",
+               .extension = "prj",
+               .notWritten = "The project could not be saved as {path}: {why}. No file has been changed.",
+               .written = {.text = "File successfully saved as {path}", .title = "File Saved"}},
+      .saveFirst = {.text = "Data has changed. Do you wish to save it?",
+                    .title = "Warning",
+                    .buttons = Buttons::YesNoCancel,
+                    .icon = Icon::Warning,
+                    .defaultButton = Answer::Yes},
+      .notOpened = "The project file {path} could not be opened: {why}.",
+      .notOfKind = "The file {path} is not a KORMIST project file: {why}. Nothing has been changed.",
+  };
+  return texts;
 }
 
 void Project::updateCaption() {
@@ -134,73 +151,17 @@ void Project::updateCaption() {
   showCaption(fileNameOf(path_) + (changed() ? "*" : "") + " - " + kAppTitle);
 }
 
-void Project::prepareDialog() {
-  dialog_.filter = "Text Files (*.prj)| *.prj";
-  dialog_.filterIndex = 1;
-}
-
-void Project::warn(const std::string& text) { app_.message({.text = text, .icon = Icon::Warning}); }
-
-bool Project::saveChangesFirst() {
-  if (!changed()) return true;
-  switch (app_.message({.text = "Data has changed. Do you wish to save it?",
-                        .title = "Warning",
-                        .buttons = Buttons::YesNoCancel,
-                        .icon = Icon::Warning,
-                        .defaultButton = Answer::Yes})) {
-    case Answer::Yes: return save();
-    case Answer::No: return true;
-    default: return false;
-  }
-}
-
-bool Project::save() {
-  prepareDialog();
-  const std::optional<std::string> chosen = dialog_.showSave();
-  if (!chosen) return false;
-  const std::string path = saveNameFor(*chosen, "prj");
-  if (fileExists(path) && app_.message({.text = "File already exists. Do you want it to be overwritten?",
-                                        .title = "Save File",
-                                        .buttons = Buttons::OkCancel,
-                                        .icon = Icon::Question}) != Answer::Ok)
-    return false;
+std::string Project::writeTo(const std::string& path) {
   const std::string bytes = projectFileBytes(values());
-  const std::string failure = static_cast<long long>(bytes.size()) > kMaxProjectBytes
-                                  ? tooLargeReason(kMaxProjectBytes)
-                                  : saveFile(path, bytes);
-  if (!failure.empty()) {
-    warn("The project could not be saved as " + path + ": " + failure + ". No file has been changed.");
-    return false;
-  }
-  inFile(path);
+  std::string failure = static_cast<long long>(bytes.size()) > kMaxProjectBytes
+                            ? tooLargeReason(kMaxProjectBytes)
+                            : saveFile(path, bytes);
+  if (!failure.empty()) return failure;
+  path_ = path;
+  snapshot();
+  updateCaption();
   remember(path);
-  app_.show<Procseln>();
-  app_.message({.text = "File successfully saved as " + path, .title = "File Saved"});
-  return true;
-}
-
-bool Project::open() {
-  if (!saveChangesFirst()) return false;
-  prepareDialog();
-  if (const std::optional<std::string> path = dialog_.showOpen()) openPath(*path);
-  return true;
-}
-
-bool Project::openRecent(int index) {
-  const std::vector<std::string> paths = recent();
-  if (index < 0 || index >= static_cast<int>(paths.size())) return false;
-  const std::string path = paths[static_cast<size_t>(index)];
-  if (!fileExists(path)) {
-    std::vector<std::string> kept = paths;
-    kept.erase(kept.begin() + index);
-    storeRecent(kept);
-    warn("The project file " + path +
-         " does not exist any more. It has been taken off the list of recent projects.");
-    return false;
-  }
-  if (!saveChangesFirst()) return false;
-  openPath(path);
-  return true;
+  return {};
 }
 
 bool Project::isProjectFileName(const std::string& path) {
@@ -208,28 +169,20 @@ bool Project::isProjectFileName(const std::string& path) {
   return name.size() > 4 && sameName(std::string_view(name).substr(name.size() - 4), ".prj");
 }
 
-bool Project::openPath(const std::string& path) {
-  // As if it had been chosen in the Open dialog, which starts with it next time.
-  dialog_.fileName = path;
+ReadFailure Project::readFrom(const std::string& path) {
   std::optional<std::vector<std::string>> values;
   {
-    const FileRead file = readFile(path, kMaxProjectBytes);
-    if (!file.bytes) {
-      warn("The project file " + path + " could not be opened: " + file.error + ".");
-      return false;
-    }
+    FileRead file = readFile(path, kMaxProjectBytes);
+    if (!file.bytes) return {.why = std::move(file.error)};
     ProjectCheck check = readProjectFile(*file.bytes);
-    if (!check.values) {
-      warn("The file " + path + " is not a KORMIST project file: " + check.problem +
-           ". Nothing has been changed.");
-      return false;
-    }
+    if (!check.values) return {.why = std::move(check.problem), .notOfKind = true};
     values = std::move(check.values);
   }  // the file's bytes are let go before the windows take the texts
   apply(std::move(*values));
-  inFile(path);
+  path_ = path;
+  updateCaption();
   remember(path);
-  return true;
+  return {};
 }
 
 // --- Recent projects --------------------------------------------------------------------
@@ -239,6 +192,13 @@ std::vector<std::string> Project::recent() const {
   std::erase(paths, std::string());
   if (paths.size() > kRecentCount) paths.resize(kRecentCount);
   return paths;
+}
+
+void Project::dropRecent(int index) {
+  std::vector<std::string> paths = recent();
+  if (index < 0 || index >= static_cast<int>(paths.size())) return;
+  paths.erase(paths.begin() + index);
+  storeRecent(paths);
 }
 
 void Project::remember(const std::string& path) {

@@ -41,7 +41,12 @@ MdiMain::MdiMain(App& application) : Form(application, kName, FormKind::Main) {
     if (caption != this->caption()) setCaption(caption);
   };
   project.showRecent = [this](const std::vector<std::string>& paths) { showRecent(paths); };
+  // Save Project's last step before its report, wherever the save was asked for.
+  files_.afterWriting = [this] { app().show<Procseln>(); };
+  app().keepBeforeEnd(kProjectAskedBeforeEnd, project, files_);
 }
+
+MdiMain::~MdiMain() { app().forgetBeforeEnd(project); }
 
 void MdiMain::load() {
   centreOnScreen();
@@ -54,14 +59,14 @@ void MdiMain::load() {
   project.begin();
 }
 
-// Closing the main window ends the program and every window with it, once the project's
-// changes and any other unsaved work (an edited plan) are saved or let go.
+// Closing the main window ends the program and every window with it, once every
+// document's changes (the project's, then an edited plan's) are saved or let go.
 void MdiMain::closedByUser() { endProgram(); }
 
 void MdiMain::mnuext_Click() { endProgram(); }
 
 void MdiMain::endProgram() {
-  if (project.saveChangesFirst() && app().saveWorkBeforeEnd()) app().destroy(*this);
+  if (app().saveWorkBeforeEnd()) app().destroy(*this);
 }
 
 void MdiMain::plnfrmt_Click() {
@@ -76,19 +81,35 @@ void MdiMain::bringSelectionToFront() {
   app().show(selection);
 }
 
-void MdiMain::mnuopen_Click() {
-  if (project.open()) bringSelectionToFront();
+void MdiMain::intoProject(const std::function<std::optional<std::string>()>& choose) {
+  if (!files_.saveFirst(project)) return;
+  if (const std::optional<std::string> path = choose()) files_.open(project, *path);
+  bringSelectionToFront();
 }
 
+// The question comes before the dialog.
+void MdiMain::mnuopen_Click() {
+  intoProject([this] { return files_.chooseToOpen(project); });
+}
+
+// A file that has gone is reported and taken off the list before anything is asked.
 void MdiMain::mnuRecent_Click(int index) {
-  if (project.openRecent(index)) bringSelectionToFront();
+  const std::vector<std::string> paths = project.recent();
+  if (index < 0 || index >= static_cast<int>(paths.size())) return;
+  const std::string path = paths[static_cast<size_t>(index)];
+  if (!fileExists(path)) {
+    project.dropRecent(index);
+    files_.warn("The project file " + path +
+                " does not exist any more. It has been taken off the list of recent projects.");
+    return;
+  }
+  intoProject([&path] { return path; });
 }
 
 void MdiMain::openStartFile() {
   const std::string path = app().takeStartFile();
   if (path.empty() || destroyed()) return;
-  project.openPath(path);
-  bringSelectionToFront();
+  intoProject([&path] { return path; });
 }
 
 bool MdiMain::acceptsDroppedFile(const std::string& path) const {
@@ -96,12 +117,10 @@ bool MdiMain::acceptsDroppedFile(const std::string& path) const {
 }
 
 void MdiMain::fileDropped(const std::string& path) {
-  if (!project.saveChangesFirst()) return;
-  project.openPath(path);
-  bringSelectionToFront();
+  intoProject([&path] { return path; });
 }
 
-void MdiMain::mnusave_Click() { project.save(); }
+void MdiMain::mnusave_Click() { files_.save(project); }
 
 // The recent projects below "&Save Project" and a separator: "&1 plan.prj" and so on, the
 // file's name with the whole path as the item's tooltip; unused items hidden.

@@ -4,11 +4,21 @@
 // dropped on it.
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <string>
+
 #include "app/project.h"
 #include "forms/app.h"
 #include "forms/common_dialog.h"
+#include "forms/document.h"
 
 namespace kormist {
+
+// The order of the questions before the program ends: the project's changes are asked
+// about first, then the quality plan's edits. Each document registers at its place.
+inline constexpr int kProjectAskedBeforeEnd = 1;
+inline constexpr int kPlanAskedBeforeEnd = 2;
 
 class MdiMain : public forms::Form {
  public:
@@ -51,9 +61,10 @@ class MdiMain : public forms::Form {
   forms::MenuItem Help{*this, "Help", "&Help"};
   forms::MenuItem qusys{Help, "qusys", "&About KORMIST"};
 
-  // The project file's lifecycle; the File menu runs its commands.
-  Project project{app(), CMDialog1};
+  // The project document; the File menu's commands save and open it.
+  Project project{app()};
 
+  ~MdiMain() override;
   void load() override;
   void closedByUser() override;
   // A project file dropped anywhere on the main window opens as Open Project opens the
@@ -74,8 +85,14 @@ class MdiMain : public forms::Form {
 
  private:
   void endProgram();
-  // Open Project's last step: Process Selection ends up as the active child.
+  // Every way into a project: the question whether to save the project's changes first
+  // (Cancel ends it here), then the file `choose` names (nothing: the user cancelled its
+  // dialog) opens, then Process Selection ends up as the active child.
+  void intoProject(const std::function<std::optional<std::string>()>& choose);
   void bringSelectionToFront();
+
+  // The file commands of the project, on the File menu's dialog.
+  forms::FileCommands files_{app(), CMDialog1};
   void showRecent(const std::vector<std::string>& paths);
 };
 

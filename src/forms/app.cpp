@@ -208,12 +208,6 @@ void App::setTopmost(Form& form) {
   if (observer_) observer_->formChanged(form);
 }
 
-bool App::saveWorkBeforeEnd() {
-  for (Form* form : forms())
-    if (!form->destroyed() && !form->saveBeforeEnd()) return false;
-  return true;
-}
-
 void App::end() {
   if (ended_) return;
   ended_ = true;
@@ -433,6 +427,29 @@ void App::userPress(Form& form, Key key) {
   if (ended_) return;
   Control* button = key == Key::Enter ? form.defaultButton() : form.cancelButton();
   if (button != nullptr && button->reachable()) userClick(*button);
+}
+
+// --- Documents to save before the program ends ---------------------------------------------
+
+void App::keepBeforeEnd(int place, Document& document, FileCommands& commands) {
+  forgetBeforeEnd(document);
+  const auto after = std::find_if(keptDocuments_.begin(), keptDocuments_.end(),
+                                  [place](const KeptDocument& kept) { return kept.place > place; });
+  keptDocuments_.insert(after, {place, &document, &commands});
+}
+
+void App::forgetBeforeEnd(const Document& document) {
+  std::erase_if(keptDocuments_, [&](const KeptDocument& kept) { return kept.document == &document; });
+}
+
+bool App::saveWorkBeforeEnd() {
+  // By place in the list as it stands: a save may bring up a window that registers a
+  // document or takes one off.
+  for (size_t i = 0; i < keptDocuments_.size(); ++i) {
+    const KeptDocument kept = keptDocuments_[i];
+    if (!kept.commands->saveFirst(*kept.document)) return false;
+  }
+  return true;
 }
 
 }  // namespace forms

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "forms/control.h"
+#include "forms/document.h"
 #include "forms/form.h"
 #include "forms/menu.h"
 #include "forms/platform.h"
@@ -105,10 +106,6 @@ class App {
   void bringToFront(Form& form);
   void sendToBack(Form& form);
   void setTopmost(Form& form);
-  // Before the program ends: each window that holds work not saved yet asks whether to
-  // save it (Form::saveBeforeEnd), oldest first. False as soon as the user chooses to
-  // stay.
-  bool saveWorkBeforeEnd();
   // Ends the program: every window closes.
   void end();
   bool ended() const { return ended_; }
@@ -177,6 +174,17 @@ class App {
   // A window's OK accepted the texts it shows; the watcher keeps them.
   void confirmTexts(Form& form);
 
+  // --- Documents to save before the program ends (forms/document.h) ---------------------
+  // A document whose changes are asked about before the program ends, with the commands
+  // that save it. Documents are asked in ascending `place`, which each owner states where
+  // it registers; the owner takes its document off before the document goes.
+  void keepBeforeEnd(int place, Document& document, FileCommands& commands);
+  void forgetBeforeEnd(const Document& document);
+  // Before the program ends: each document with changes asks whether to save them, in
+  // order of place. False as soon as the user chooses to stay (Cancel, or Yes whose save
+  // did not happen).
+  bool saveWorkBeforeEnd();
+
   // Used by controls and menus to tell the view.
   void notify(Control& control, Prop prop);
   void notify(MenuItem& item);
@@ -204,6 +212,12 @@ class App {
   int dialogs_ = 0;  // message boxes, input boxes and file dialogs up now
   std::string startFile_;
   bool ended_ = false;
+  struct KeptDocument {
+    int place;
+    Document* document;
+    FileCommands* commands;
+  };
+  std::vector<KeptDocument> keptDocuments_;  // in the order they are asked
 };
 
 std::string lower(std::string_view s);

@@ -91,9 +91,6 @@ class Form {
   // the main one is destroyed with its answers. Never called for a window that is not
   // closable.
   virtual void closedByUser();
-  // The program is about to end: a window that holds work not saved yet asks whether
-  // to save it first. False when the user chose to stay.
-  virtual bool saveBeforeEnd() { return true; }
   // The user has moved the window; geometry() holds its new place.
   virtual void movedByUser() {}
   // A file dragged over the main window: whether the window would take it if dropped.

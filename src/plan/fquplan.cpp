@@ -7,7 +7,6 @@
 #include "app/session.h"
 #include "io/files.h"
 #include "io/plan_file.h"
-#include "io/savename.h"
 #include "windows.h"
 
 namespace kormist {
@@ -60,9 +59,10 @@ Fquplan::Fquplan(App& application) : Form(application, kName, FormKind::Plan) {
   mnuexportcsv.onClick = [this] { mnuexportcsv_Click(); };
   mnuprint.onClick = [this] { mnuprint_Click(); };
   mnufind.onClick = [this] { mnufind_Click(); };
+  app().keepBeforeEnd(kPlanAskedBeforeEnd, plan, files_);
 }
 
-void Fquplan::warn(const std::string& text) { app().message({.text = text, .icon = Icon::Warning}); }
+Fquplan::~Fquplan() { app().forgetBeforeEnd(plan); }
 
 // Composing the plan from the texts just written to the quality data file. Every text
 // reads back from that file exactly as it was written, so the plan is what the file
@@ -72,8 +72,8 @@ void Fquplan::load() {
   const QualityTexts texts = collectQualityTexts(app());
   const std::string failure = saveFile(kQualityDataFile, qualityDataBytes(texts));
   if (!failure.empty())
-    warn(std::string("The quality data file ") + kQualityDataFile + " could not be written in " +
-         currentFolder() + ": " + failure + ".");
+    files_.warn(std::string("The quality data file ") + kQualityDataFile + " could not be written in " +
+                currentFolder() + ": " + failure + ".");
   for (size_t i = 0; i < texts.size(); ++i) values_[i] = texts[i];
 
   stages_ = {
@@ -84,55 +84,55 @@ void Fquplan::load() {
       .storageAndService = stageSelected(app(), Stage::StorageAndService),
   };
   Text1.setText(composePlan(textsOf(values_), stages_));
-  saved_ = Text1.text();
+  plan.composed();
   CMDLOG1.fileName.clear();
 }
 
-bool Fquplan::saveBeforeEnd() {
-  if (Text1.text() == saved_) return true;
-  switch (app().message({.text = "The quality plan has been edited and not saved. Do you wish to save it?",
-                         .title = "Warning",
-                         .buttons = Buttons::YesNoCancel,
-                         .icon = Icon::Warning,
-                         .defaultButton = Answer::Yes})) {
-    case Answer::Yes: return savePlan();
-    case Answer::No: return true;
-    default: return false;
-  }
+// --- The plan as a document ----------------------------------------------------------------
+
+namespace {
+
+// What Save AS and every export report once the file is written.
+const MessageBox kWritten{
+    .text = "File Successfully saved as {path}", .title = "File saved", .icon = Icon::Information};
+
+}  // namespace
+
+const DocumentTexts& PlanDocument::texts() const {
+  static const DocumentTexts texts{
+      .file = {.filter = "Text Files (*.txt)| *.txt",
+               .extension = "txt",
+               .notWritten =
+                   "The quality plan could not be saved as {path}: {why}. No file has been changed.",
+               .written = kWritten},
+      .saveFirst = {.text = "The quality plan has been edited and not saved. Do you wish to save it?",
+                    .title = "Warning",
+                    .buttons = Buttons::YesNoCancel,
+                    .icon = Icon::Warning,
+                    .defaultButton = Answer::Yes},
+  };
+  return texts;
 }
 
-std::optional<std::string> Fquplan::chooseSaveName(const char* filter, const char* extension) {
-  CMDLOG1.filter = filter;
-  CMDLOG1.filterIndex = 1;
-  const std::optional<std::string> chosen = CMDLOG1.showSave();
-  if (!chosen) return std::nullopt;
-  std::string path = saveNameFor(*chosen, extension);
-  if (fileExists(path) && app().message({.text = "File already exists. Do you want it to be overwritten?",
-                                         .title = "Save File",
-                                         .buttons = Buttons::OkCancel,
-                                         .icon = Icon::Question}) != Answer::Ok)
-    return std::nullopt;
-  return path;
+// A plan window the user has closed has let its text go.
+bool PlanDocument::changed() const { return !window_.destroyed() && window_.Text1.text() != saved_; }
+
+std::string PlanDocument::writeTo(const std::string& path) {
+  std::string failure = saveFile(path, planFileBytes(window_.Text1.text()));
+  if (!failure.empty()) return failure;
+  path_ = path;
+  saved_ = window_.Text1.text();
+  return {};
 }
 
-void Fquplan::mnusaveas_Click() { savePlan(); }
+void PlanDocument::composed() { saved_ = window_.Text1.text(); }
 
-bool Fquplan::savePlan() {
-  const std::optional<std::string> path = chooseSaveName("Text Files (*.txt)| *.txt", "txt");
-  if (!path) return false;
-  const std::string failure = saveFile(*path, planFileBytes(Text1.text()));
-  if (!failure.empty()) {
-    warn("The quality plan could not be saved as " + *path + ": " + failure + ". No file has been changed.");
-    return false;
-  }
-  saved_ = Text1.text();
-  app().message(
-      {.text = "File Successfully saved as " + *path, .title = "File saved", .icon = Icon::Information});
-  return true;
-}
+void Fquplan::mnusaveas_Click() { files_.save(plan); }
+
+// --- Exports: Save AS's road with other writers ----------------------------------------------
 
 // The plan as shown, its pages headed by the plan's number as composed.
-TextDocument Fquplan::document() const {
+TextDocument Fquplan::textDocument() const {
   const Decl& look = Text1.look();
   return {.title = "Quality Plan",
           .text = Text1.text(),
@@ -141,26 +141,22 @@ TextDocument Fquplan::document() const {
           .header = "Quality Plan/Inspection Checklist No.: " + values_[0]};
 }
 
-void Fquplan::reportExport(const std::string& what, const std::string& path, const std::string& failure) {
-  if (!failure.empty()) {
-    warn(what + " could not be exported as " + path + ": " + failure + ". No file has been changed.");
-    return;
-  }
-  app().message(
-      {.text = "File Successfully saved as " + path, .title = "File saved", .icon = Icon::Information});
-}
-
 void Fquplan::exportPlan(DocumentFormat format) {
-  struct Kind {
-    const char* filter;
-    const char* extension;
+  const auto kind = [](const char* filter, const char* extension) {
+    return FileKind{
+        .filter = filter,
+        .extension = extension,
+        .notWritten = "The quality plan could not be exported as {path}: {why}. No file has been changed.",
+        .written = kWritten};
   };
-  const Kind kind = format == DocumentFormat::Pdf   ? Kind{"PDF Documents (*.pdf)| *.pdf", "pdf"}
-                    : format == DocumentFormat::Odt ? Kind{"ODF Text Documents (*.odt)| *.odt", "odt"}
-                                                    : Kind{"HTML Documents (*.html)| *.html", "html"};
-  const std::optional<std::string> path = chooseSaveName(kind.filter, kind.extension);
-  if (!path) return;
-  reportExport("The quality plan", *path, app().platform().writeDocument(*path, format, document()));
+  static const FileKind pdf = kind("PDF Documents (*.pdf)| *.pdf", "pdf");
+  static const FileKind odt = kind("ODF Text Documents (*.odt)| *.odt", "odt");
+  static const FileKind html = kind("HTML Documents (*.html)| *.html", "html");
+  files_.saveAs(
+      format == DocumentFormat::Pdf   ? pdf
+      : format == DocumentFormat::Odt ? odt
+                                      : html,
+      [&](const std::string& path) { return app().platform().writeDocument(path, format, textDocument()); });
 }
 
 void Fquplan::mnuexportpdf_Click() { exportPlan(DocumentFormat::Pdf); }
@@ -172,18 +168,23 @@ void Fquplan::mnuexporthtml_Click() { exportPlan(DocumentFormat::Html); }
 // The table of operations of the plan as composed: the user's edits of the plan's text
 // are not in it.
 void Fquplan::mnuexportcsv_Click() {
-  const std::optional<std::string> path = chooseSaveName("CSV Files (*.csv)| *.csv", "csv");
-  if (!path) return;
-  reportExport("The table of operations", *path,
-               saveFile(*path, operationsTableCsv(textsOf(values_), stages_)));
+  static const FileKind csv{
+      .filter = "CSV Files (*.csv)| *.csv",
+      .extension = "csv",
+      .notWritten =
+          "The table of operations could not be exported as {path}: {why}. No file has been changed.",
+      .written = kWritten};
+  files_.saveAs(csv, [this](const std::string& path) {
+    return saveFile(path, operationsTableCsv(textsOf(values_), stages_));
+  });
 }
 
 void Fquplan::mnufind_Click() { app().platform().showFindBar(Text1); }
 
 void Fquplan::mnuprint_Click() {
-  const PrintResult result = app().platform().printDocument(document());
+  const PrintResult result = app().platform().printDocument(textDocument());
   if (result.status == PrintResult::Status::Failed)
-    warn("The quality plan could not be printed: " + result.failure + ".");
+    files_.warn("The quality plan could not be printed: " + result.failure + ".");
 }
 
 void Fquplan::mnuexit_Click() { app().show<Procseln>(); }

@@ -9,10 +9,12 @@
 // separator.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "forms/app.h"
 #include "forms/common_dialog.h"
+#include "forms/document.h"
 #include "plan/plan_text.h"
 
 namespace kormist {
@@ -23,10 +25,32 @@ inline constexpr const char* kQualityDataFile = "quality.dat";
 // needed); an always-empty field is an empty text.
 QualityTexts collectQualityTexts(forms::App& app);
 
+class Fquplan;
+
+// The plan as a document: the text of its window, the user's edits included, written
+// by Save AS. It is changed while the text differs from the plan as composed or last
+// saved; its file is the one last saved with Save AS.
+class PlanDocument final : public forms::Document {
+ public:
+  explicit PlanDocument(Fquplan& window) : window_(window) {}
+  const forms::DocumentTexts& texts() const override;
+  std::string path() const override { return path_; }
+  bool changed() const override;
+  std::string writeTo(const std::string& path) override;
+  // The text as the window shows it now is the plan as composed.
+  void composed();
+
+ private:
+  Fquplan& window_;
+  std::string path_;
+  std::string saved_;  // the plan as composed or last saved with Save AS
+};
+
 class Fquplan : public forms::Form {
  public:
   static constexpr const char* kName = "fquplan";
   explicit Fquplan(forms::App& app);
+  ~Fquplan() override;
 
   forms::Label Label1{*this, "Label1"};
   forms::TextBox Text1{*this, "Text1"};
@@ -44,9 +68,13 @@ class Fquplan : public forms::Form {
   forms::MenuItem mnuSpacer1{mnufile, "mnuSpacer1", "-"};
   forms::MenuItem mnuext{mnufile, "mnuext", "E&xit", "Ctrl+Q"};
 
+  // The plan as a document; it is asked about before the program ends, after the project.
+  PlanDocument plan{*this};
+
   void load() override;
-  // An edited plan not saved with Save AS asks whether to save it.
-  bool saveBeforeEnd() override;
+  // The plan's own question before it is let go: an edited plan not saved with Save AS
+  // asks whether to save it. True when the program may go on.
+  bool saveBeforeEnd() { return files_.saveFirst(plan); }
   void mnusaveas_Click();
   void mnuexit_Click();
   void mnuext_Click();
@@ -58,18 +86,12 @@ class Fquplan : public forms::Form {
   void mnufind_Click();
 
  private:
-  void warn(const std::string& text);
-  // Save AS; true once the plan is written.
-  bool savePlan();
-  // The save dialog with this filter and the save-name rule for the extension; the
-  // name to write, or nothing when the user cancels or will not overwrite a file.
-  std::optional<std::string> chooseSaveName(const char* filter, const char* extension);
   void exportPlan(forms::DocumentFormat format);
-  // The message that says how an export went: `failure` says why it did not.
-  void reportExport(const std::string& what, const std::string& path, const std::string& failure);
-  forms::TextDocument document() const;
+  forms::TextDocument textDocument() const;
 
-  std::string saved_;  // the plan as composed or last saved with Save AS
+  // The commands of Save AS and the exports, on the window's file dialog; they also give
+  // the window's other warnings.
+  forms::FileCommands files_{app(), CMDLOG1};
   // What the plan was composed from: the values the quality data file holds and the
   // stages selected when the window loaded.
   QualityValues values_;

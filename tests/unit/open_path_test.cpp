@@ -112,7 +112,20 @@ INSTANTIATE_TEST_SUITE_P(
                       "  question \" Prefit Recommendation\" * -> Yes\n"
                       "  expect PROCSELN.Check1.Value == 0\n"
                       "  expect menu mnupfit disabled\n"
+                      "  expect mdiMain.Caption == \"removed.prj - KORMIST\"\n"
                       "  expect PROCSELN active\n"},
+        StartCase{
+            "a stage saved as removed and kept by answering No differs from the file", "removed.prj",
+            "  write file \"removed.prj\" " + quoted(projectBytes("11110")) +
+                "\n"
+                "  click startup.Command2\n"
+                "  question \" Storage and Service Recommendation\" * -> No\n"
+                "  expect PROCSELN.Check5.Value == 1\n"
+                "  expect mdiMain.Caption == \"removed.prj* - KORMIST\"\n"
+                "  menu mnuext\n"
+                "  box yesnocancel warning \"Warning\" \"Data has changed. Do you wish to save it?\" -> "
+                "No\n"
+                "  expect ended\n"},
         StartCase{
             "a file that is no project is reported and changes nothing", "bad.prj",
             "  write file \"bad.prj\" \"yes\\r\\n\"\n"
