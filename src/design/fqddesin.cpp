@@ -5,6 +5,7 @@
 #include "app/procseln.h"
 #include "app/qmain.h"
 #include "app/session.h"
+#include "app/session_kit.h"
 #include "design/fqdsr.h"
 #include "design/fqdssm.h"
 #include "design/fqdvd.h"
@@ -116,37 +117,7 @@ Fqddesin::Fqddesin(App& application) : Form(application, kName, FormKind::Sessio
   declare({.caption = "Design", .at = {0, 0, 9600, 6465}, .back = colour::grey, .font = timesNewRoman(7.5)});
 
   const Font questionFont = timesNewRoman(10.5);
-  // A question: display only, its answers laid over its lower part. Only the first is
-  // there from the start.
-  const auto question = [&](Rect at, const char* text, bool visible) {
-    return Decl{.at = at,
-                .text = text,
-                .fore = colour::black,
-                .back = colour::questionBlue,
-                .font = questionFont,
-                .multiLine = true,
-                .visible = visible,
-                .enabled = false,
-                .question = true};
-  };
-  // "Yes" / "No" of a question: the box to the right of the caption.
-  const auto yesNo = [](Control& question, int left, int top, const char* caption, bool visible) {
-    return Decl{.at = {left, top, 615, 255},
-                .caption = caption,
-                .fore = colour::black,
-                .back = colour::answerBlue,
-                .align = Align::Right,
-                .visible = visible,
-                .answers = &question};
-  };
-  const auto answer = [](Control& question, Rect at, const char* caption) {
-    return Decl{.at = at,
-                .caption = caption,
-                .fore = colour::black,
-                .back = colour::answerBlue,
-                .visible = false,
-                .answers = &question};
-  };
+  // Only the first question is there from the start.
   const auto aspect = [](int top, const char* caption) {
     return Decl{.at = {360, top, 3855, 255}, .caption = caption};
   };
@@ -163,16 +134,18 @@ Fqddesin::Fqddesin(App& application) : Form(application, kName, FormKind::Sessio
   Command3.declare(aspect(2160, "Appropriateness of Specifications"));
   Command4.declare(aspect(2400, "Cost Effectiveness"));
 
-  Text2.declare(question({120, 2760, 4425, 750}, " 1- Have these requirements been addressed?", true));
-  Check2.declare(yesNo(Text2, 525, 3120, "Yes", true));
-  Check1.declare(yesNo(Text2, 3480, 3120, "No", true));
+  Text2.declare(rows::question({120, 2760, 4425, 750}, " 1- Have these requirements been addressed?",
+                               questionFont, -1, true));
+  Check2.declare(rows::answer(Text2, {525, 3120, 615, 255}, "Yes", -1, true));
+  Check1.declare(rows::answer(Text2, {3480, 3120, 615, 255}, "No", -1, true));
 
-  Text3.declare(question({120, 3600, 4410, 975},
-                         " 2- What  method(s) have been used to assess/control  these requirements?", false));
-  qfd.declare(answer(Text3, {240, 4200, 675, 240}, "QFD"));
-  tagu.declare(answer(Text3, {1080, 4200, 990, 255}, "Taguchi"));
-  fmea.declare(answer(Text3, {2280, 4200, 780, 255}, "FMEA"));
-  dfma.declare(answer(Text3, {3240, 4200, 840, 240}, "DFMA"));
+  Text3.declare(rows::question({120, 3600, 4410, 975},
+                               " 2- What  method(s) have been used to assess/control  these requirements?",
+                               questionFont, -1, false));
+  qfd.declare(rows::option(Text3, {240, 4200, 675, 240}, "QFD", -1, false));
+  tagu.declare(rows::option(Text3, {1080, 4200, 990, 255}, "Taguchi", -1, false));
+  fmea.declare(rows::option(Text3, {2280, 4200, 780, 255}, "FMEA", -1, false));
+  dfma.declare(rows::option(Text3, {3240, 4200, 840, 240}, "DFMA", -1, false));
   none.declare({.at = {3750, 4200, 615, 255},
                 .caption = "None",
                 .fore = colour::black,
@@ -181,22 +154,28 @@ Fqddesin::Fqddesin(App& application) : Form(application, kName, FormKind::Sessio
                 .align = Align::Center,
                 .visible = false});
 
-  Text4.declare(question({120, 4680, 4380, 735}, " 3- Is any design change necessary?", false));
-  Check4.declare(yesNo(Text4, 480, 5040, "Yes", false));
-  Check3.declare(yesNo(Text4, 3480, 5040, "No", false));
+  Text4.declare(
+      rows::question({120, 4680, 4380, 735}, " 3- Is any design change necessary?", questionFont, -1, false));
+  Check4.declare(rows::answer(Text4, {480, 5040, 615, 255}, "Yes", -1, false));
+  Check3.declare(rows::answer(Text4, {3480, 5040, 615, 255}, "No", -1, false));
 
-  Text5.declare(question({120, 5520, 4380, 735}, " 4- Have the design changes been authorised?", false));
-  Check6.declare(yesNo(Text5, 480, 5880, "Yes", false));
-  Check5.declare(yesNo(Text5, 3480, 5880, "No", false));
+  Text5.declare(rows::question({120, 5520, 4380, 735}, " 4- Have the design changes been authorised?",
+                               questionFont, -1, false));
+  Check6.declare(rows::answer(Text5, {480, 5880, 615, 255}, "Yes", -1, false));
+  Check5.declare(rows::answer(Text5, {3480, 5880, 615, 255}, "No", -1, false));
 
-  Text6.declare(question({4800, 120, 4695, 1005},
-                         "5- Has any party been commissioned to implement the design changes", false));
-  Check8.declare(yesNo(Text6, 5160, 720, "Yes", false));
-  Check7.declare(yesNo(Text6, 7875, 720, "No", false));
+  Text6.declare(rows::question({4800, 120, 4695, 1005},
+                               "5- Has any party been commissioned to implement the design changes",
+                               questionFont, -1, false));
+  Check8.declare(rows::answer(Text6, {5160, 720, 615, 255}, "Yes", -1, false));
+  Check7.declare(rows::answer(Text6, {7875, 720, 615, 255}, "No", -1, false));
 
-  Text8.declare(question({4800, 1200, 4695, 1095}, " 6- What is the subject of the design change?", false));
-  Check9.declare(answer(Text8, {5160, 1560, 3255, 255}, "Re-setting Materials' Specifications"));
-  Check10.declare(answer(Text8, {5160, 1920, 2895, 255}, "Re-setting Other Specifications "));
+  Text8.declare(rows::question({4800, 1200, 4695, 1095}, " 6- What is the subject of the design change?",
+                               questionFont, -1, false));
+  Check9.declare(
+      rows::option(Text8, {5160, 1560, 3255, 255}, "Re-setting Materials' Specifications", -1, false));
+  Check10.declare(
+      rows::option(Text8, {5160, 1920, 2895, 255}, "Re-setting Other Specifications ", -1, false));
 
   Text7.declare({.at = {4800, 2520, 4710, 3180},
                  .fore = colour::black,
@@ -233,10 +212,6 @@ Fqddesin::Fqddesin(App& application) : Form(application, kName, FormKind::Sessio
 void Fqddesin::load() {
   Text1.setText(kIntroduction);
   Text7.setText(kRecommendation);
-}
-
-void Fqddesin::reveal(std::initializer_list<Control*> controls) {
-  for (Control* control : controls) control->setVisible(true);
 }
 
 void Fqddesin::Command2_Click() { app().info(kManufacturingCapability); }

@@ -5,8 +5,6 @@
 // (Check10); no change hands over to Verification of Design, which reads the methods.
 #pragma once
 
-#include <initializer_list>
-
 #include "forms/app.h"
 
 namespace kormist {
@@ -75,7 +73,6 @@ class Fqddesin : public forms::Form {
   void Command1_Click();
 
  private:
-  static void reveal(std::initializer_list<forms::Control*> controls);
   void revealQuestion3();
   void handOver();
 };

@@ -3,13 +3,13 @@
 #include <array>
 
 #include "app/session.h"
+#include "app/session_kit.h"
 #include "design/fcorract.h"
 #include "design/fqddesin.h"
 #include "design/fqdsr.h"
 #include "design/fqdssm.h"
 #include "design/fvdmc.h"
 #include "design/vdoput.h"
-#include "manufacturing/session_window.h"
 
 namespace kormist {
 
@@ -81,42 +81,12 @@ Fqdvd::Fqdvd(App& application) : Form(application, kName, FormKind::Session) {
            .font = timesNewRoman(8.25)});
 
   const Font questionFont = timesNewRoman(10.5);
-  // A question: display only, its answers laid over its lower part.
-  const auto question = [&](Rect at, const char* text, bool visible) {
-    return Decl{.at = at,
-                .text = text,
-                .back = colour::questionBlue,
-                .font = questionFont,
-                .multiLine = true,
-                .visible = visible,
-                .enabled = false,
-                .question = true};
-  };
-  // "Yes" / "No" of a question: the box to the right of the caption.
-  const auto yesNo = [](Control& question, int left, int top, const char* caption, bool visible) {
-    return Decl{.at = {left, top, 615, 255},
-                .caption = caption,
-                .back = colour::answerBlue,
-                .align = Align::Right,
-                .visible = visible,
-                .answers = &question};
-  };
-  const auto answer = [](Control& question, Rect at, const char* caption, bool visible = true) {
-    return Decl{
-        .at = at, .caption = caption, .back = colour::answerBlue, .visible = visible, .answers = &question};
-  };
   // The boxes of question 2, one for each sub-section of the introduction.
   const auto subSection = [&](int left, const char* caption) {
-    return answer(Text3, {left, 5640, 375, 255}, caption);
+    return rows::option(Text3, {left, 5640, 375, 255}, caption, -1, true);
   };
 
-  Text1.declare({.at = {120, 75, 4935, 3540},
-                 .back = colour::paleGrey,
-                 .font = questionFont,
-                 .multiLine = true,
-                 .vScroll = true,
-                 .discardsTyping = true,
-                 .accessibleName = "Introduction"});
+  Text1.declare(rows::introduction("Introduction", {120, 75, 4935, 3540}, questionFont, -1));
   Text5.declare({.at = {120, 3675, 4935, 420},
                  .back = colour::paleGrey,
                  .font = questionFont,
@@ -124,15 +94,17 @@ Fqdvd::Fqdvd(App& application) : Form(application, kName, FormKind::Session) {
                  .enabled = false,
                  .accessibleName = "Assessment and verification"});
 
-  Text2.declare(
-      question({120, 4125, 4935, 690}, " 1- Is a complete list of the design output available?", true));
-  Check2.declare(yesNo(Text2, 720, 4440, "Yes", true));
-  Check1.declare(yesNo(Text2, 3840, 4440, "No", true));
+  Text2.declare(rows::question({120, 4125, 4935, 690},
+                               " 1- Is a complete list of the design output available?", questionFont, -1,
+                               true));
+  Check2.declare(rows::answer(Text2, {720, 4440, 615, 255}, "Yes", -1, true));
+  Check1.declare(rows::answer(Text2, {3840, 4440, 615, 255}, "No", -1, true));
 
-  Text3.declare(question({120, 4950, 4935, 1065},
-                         " 2- What is innovative about this design? ( Use the mentioned sub-section in the "
-                         "introductory text.)",
-                         true));
+  Text3.declare(
+      rows::question({120, 4950, 4935, 1065},
+                     " 2- What is innovative about this design? ( Use the mentioned sub-section in the "
+                     "introductory text.)",
+                     questionFont, -1, true));
   Check3.declare(subSection(720, "1"));
   Check4.declare(subSection(1200, "2"));
   Check5.declare(subSection(1680, "3"));
@@ -141,30 +113,31 @@ Fqdvd::Fqdvd(App& application) : Form(application, kName, FormKind::Session) {
   Check8.declare(subSection(3120, "6"));
   Command2.declare({.at = {3720, 5520, 1215, 375}, .caption = "Reset"});
 
-  Text4.declare(question({5175, 75, 4920, 1140}, " 3- What method is used to verify the design?", true));
-  Check14.declare(answer(Text4, {5280, 480, 1815, 255}, "Qualification Test"));
-  Check15.declare(answer(Text4, {7440, 480, 2220, 255}, "Alternative Calculation"));
-  Check17.declare(answer(Text4, {5280, 840, 1815, 255}, "Design Review"));
-  Check16.declare(answer(Text4, {7440, 840, 2220, 255}, "Comparison Method"));
+  Text4.declare(rows::question({5175, 75, 4920, 1140}, " 3- What method is used to verify the design?",
+                               questionFont, -1, true));
+  Check14.declare(rows::option(Text4, {5280, 480, 1815, 255}, "Qualification Test", -1, true));
+  Check15.declare(rows::option(Text4, {7440, 480, 2220, 255}, "Alternative Calculation", -1, true));
+  Check17.declare(rows::option(Text4, {5280, 840, 1815, 255}, "Design Review", -1, true));
+  Check16.declare(rows::option(Text4, {7440, 840, 2220, 255}, "Comparison Method", -1, true));
 
-  Text8.declare(
-      question({5175, 1500, 4920, 975},
-               " 4- Has any design change been submitted when        the verification of the design has "
-               "been finalised?",
-               true));
-  Check11.declare(yesNo(Text8, 5400, 2040, "Yes", true));
-  Check10.declare(yesNo(Text8, 8520, 2040, "No", true));
+  Text8.declare(rows::question({5175, 1500, 4920, 975},
+                               " 4- Has any design change been submitted when        the verification of the "
+                               "design has been finalised?",
+                               questionFont, -1, true));
+  Check11.declare(rows::answer(Text8, {5400, 2040, 615, 255}, "Yes", -1, true));
+  Check10.declare(rows::answer(Text8, {8520, 2040, 615, 255}, "No", -1, true));
 
-  Text9.declare(question({5160, 2640, 4935, 990},
-                         " 5- Has it been decided that how the design change     is to be implemented?",
-                         false));
-  Check13.declare(yesNo(Text9, 5400, 3240, "Yes", false));
-  Check12.declare(yesNo(Text9, 8550, 3240, "No", false));
+  Text9.declare(rows::question({5160, 2640, 4935, 990},
+                               " 5- Has it been decided that how the design change     is to be implemented?",
+                               questionFont, -1, false));
+  Check13.declare(rows::answer(Text9, {5400, 3240, 615, 255}, "Yes", -1, false));
+  Check12.declare(rows::answer(Text9, {8550, 3240, 615, 255}, "No", -1, false));
 
-  Text6.declare(
-      question({5160, 3750, 4935, 1095}, " 6- What the design changes are concerned about?", false));
-  Check18.declare(answer(Text6, {5400, 4080, 3255, 255}, "Re-setting Materials' Specifications", false));
-  Check19.declare(answer(Text6, {5400, 4440, 2895, 255}, "Resetting Other Specifications", false));
+  Text6.declare(rows::question({5160, 3750, 4935, 1095}, " 6- What the design changes are concerned about?",
+                               questionFont, -1, false));
+  Check18.declare(
+      rows::option(Text6, {5400, 4080, 3255, 255}, "Re-setting Materials' Specifications", -1, false));
+  Check19.declare(rows::option(Text6, {5400, 4440, 2895, 255}, "Resetting Other Specifications", -1, false));
 
   Command1.declare({.at = {6720, 5160, 1845, 405}, .caption = "Continue", .font = timesNewRoman(12.75)});
 
@@ -254,17 +227,9 @@ void Fqdvd::Check13_Click() {
   revealQuestion6();
 }
 
-void Fqdvd::revealQuestion5() {
-  Text9.setVisible(true);
-  Check12.setVisible(true);
-  Check13.setVisible(true);
-}
+void Fqdvd::revealQuestion5() { reveal({&Text9, &Check12, &Check13}); }
 
-void Fqdvd::revealQuestion6() {
-  Text6.setVisible(true);
-  Check18.setVisible(true);
-  Check19.setVisible(true);
-}
+void Fqdvd::revealQuestion6() { reveal({&Text6, &Check18, &Check19}); }
 
 // The flags stay set: Selection of Materials and Specification Review test them on
 // "Resume", and "Continue" here counts them as a completed session.

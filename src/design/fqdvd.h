@@ -16,13 +16,15 @@ class Fqdvd : public forms::Form {
   static constexpr const char* kName = "fqdvd";
   explicit Fqdvd(forms::App& app);
 
-  // Menu bar, in place of the main window's while this window is the active child.
-  forms::MenuItem vdmnuhlp{*this, "vdmnuhlp", "Help"};
-  forms::MenuItem vdmnudo{vdmnuhlp, "vdmnudo", "Design Output"};
-  forms::MenuItem vdmnumc{vdmnuhlp, "vdmnumc", "Method of Control"};
-  forms::MenuItem vdmnuca{vdmnuhlp, "vdmnuca", "Corrective Action"};
+  // Menu bar, in place of the main window's while this window is the active child. Its
+  // access keys are this program's own, as the plan window's are: without them the menu
+  // that takes the main menus' place could not be reached from the keyboard.
+  forms::MenuItem vdmnuhlp{*this, "vdmnuhlp", "&Help"};
+  forms::MenuItem vdmnudo{vdmnuhlp, "vdmnudo", "&Design Output"};
+  forms::MenuItem vdmnumc{vdmnuhlp, "vdmnumc", "&Method of Control"};
+  forms::MenuItem vdmnuca{vdmnuhlp, "vdmnuca", "&Corrective Action"};
   forms::MenuItem mnuSep3{vdmnuhlp, "mnuSep3", "-"};
-  forms::MenuItem mnuHide{vdmnuhlp, "mnuHide", "Hide"};
+  forms::MenuItem mnuHide{vdmnuhlp, "mnuHide", "H&ide"};
 
   // Introduction and the assessment / verification lines.
   forms::TextBox Text1{*this, "Text1"};

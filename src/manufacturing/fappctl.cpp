@@ -1,7 +1,7 @@
 #include "manufacturing/fappctl.h"
 
+#include "app/session_kit.h"
 #include "manufacturing/fqpass.h"
-#include "manufacturing/session_window.h"
 
 namespace kormist {
 

@@ -1,7 +1,7 @@
 #include "manufacturing/fbndctl.h"
 
+#include "app/session_kit.h"
 #include "manufacturing/fqpass1.h"
-#include "manufacturing/session_window.h"
 
 namespace kormist {
 

@@ -1,7 +1,7 @@
 #include "manufacturing/finspctl.h"
 
+#include "app/session_kit.h"
 #include "manufacturing/fqpfinsp.h"
-#include "manufacturing/session_window.h"
 
 namespace kormist {
 

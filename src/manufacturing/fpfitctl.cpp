@@ -1,7 +1,7 @@
 #include "manufacturing/fpfitctl.h"
 
+#include "app/session_kit.h"
 #include "manufacturing/fqpfit.h"
-#include "manufacturing/session_window.h"
 
 namespace kormist {
 

@@ -1,8 +1,8 @@
 #include "manufacturing/fqpass.h"
 
+#include "app/session_kit.h"
 #include "manufacturing/fappctl.h"
 #include "manufacturing/fqpass1.h"
-#include "manufacturing/session_window.h"
 
 namespace kormist {
 

@@ -1,8 +1,8 @@
 #include "manufacturing/fqpass1.h"
 
+#include "app/session_kit.h"
 #include "manufacturing/fbndctl.h"
 #include "manufacturing/fqpass.h"
-#include "manufacturing/session_window.h"
 
 namespace kormist {
 

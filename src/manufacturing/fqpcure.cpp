@@ -1,7 +1,7 @@
 #include "manufacturing/fqpcure.h"
 
+#include "app/session_kit.h"
 #include "design/adhsfn.h"
-#include "manufacturing/session_window.h"
 
 namespace kormist {
 

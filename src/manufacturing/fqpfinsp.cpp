@@ -3,8 +3,8 @@
 #include <array>
 #include <optional>
 
+#include "app/session_kit.h"
 #include "manufacturing/finspctl.h"
-#include "manufacturing/session_window.h"
 
 namespace kormist {
 

@@ -1,9 +1,9 @@
 #include "manufacturing/fqpfit.h"
 
 #include "app/session.h"
+#include "app/session_kit.h"
 #include "design/fqdsr.h"
 #include "manufacturing/fpfitctl.h"
-#include "manufacturing/session_window.h"
 
 namespace kormist {
 

@@ -1,6 +1,6 @@
 #include "manufacturing/fqppuss.h"
 
-#include "manufacturing/session_window.h"
+#include "app/session_kit.h"
 #include "plan/fquplan.h"
 
 namespace kormist {
@@ -244,7 +244,7 @@ void Fqppuss::askControlMethod(TextBox& box, const std::string& prompt, const ch
 
 // The last stage: the quality plan comes next, and opens in front of this window.
 void Fqppuss::complete() {
-  completeSession(app(), "Pre-use Storage & service", {.name = "Quality Plan", .show = showWindow<Fquplan>});
+  completeSession(app(), "Pre-use Storage & service", {.name = "Quality Plan", .window = Fquplan::kName});
 }
 
 }  // namespace kormist

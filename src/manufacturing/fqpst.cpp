@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "app/session_kit.h"
 #include "manufacturing/fspctl.h"
-#include "manufacturing/session_window.h"
 
 namespace kormist {
 

@@ -1,7 +1,7 @@
 #include "manufacturing/fspctl.h"
 
+#include "app/session_kit.h"
 #include "manufacturing/fqpst.h"
-#include "manufacturing/session_window.h"
 
 namespace kormist {
 

@@ -9,8 +9,11 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QDir>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -21,6 +24,8 @@
 
 #include "app/startup.h"
 #include "forms/app.h"
+#include "qt/form_view.h"
+#include "qt/hosts.h"
 #include "qt/view.h"
 #include "support.h"
 #include "windows.h"
@@ -465,6 +470,61 @@ class RealKeysTest : public QObject {
     QTest::keyClick(menu, Qt::Key_Escape);
     QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
     QCOMPARE(text.text(), before);
+  }
+
+  // Verification of Design's menu bar stands in the main menus' place while the window is
+  // in front: Alt+H opens its "&Help", and each item's own letter runs it.
+  void verificationMenuByKeyboard_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("opens");  // the modal window the item opens; empty: Hide
+    QTest::newRow("Design Output") << int(Qt::Key_D) << "vdoput";
+    QTest::newRow("Method of Control") << int(Qt::Key_M) << "fvdmc";
+    QTest::newRow("Corrective Action") << int(Qt::Key_C) << "fcorract";
+    QTest::newRow("Hide") << int(Qt::Key_I) << QString();
+  }
+  void verificationMenuByKeyboard() {
+    QFETCH(int, key);
+    QFETCH(QString, opens);
+    Form& session = showWindow(QStringLiteral("fqdvd"));
+    QWidget* w = focusOn(*view, *app, *session.control("Check2"));
+    QVERIFY(w != nullptr);
+    QStringList menus;
+    for (QAction* a : view->mainWindow()->menuBar()->actions())
+      if (a->isVisible()) menus << a->text();
+    QCOMPARE(menus, QStringList{"&Help"});
+    QTest::keyClick(w, Qt::Key_H, Qt::AltModifier);
+    QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QStringList items;
+    QSet<QKeySequence> keys;
+    for (QAction* a : menu->actions()) {
+      items << a->text();
+      if (!a->isSeparator()) keys.insert(QKeySequence::mnemonic(a->text()));
+    }
+    QCOMPARE(items, QStringList({"&Design Output", "&Method of Control", "&Corrective Action", "", "H&ide"}));
+    // A key of its own for every item.
+    QCOMPARE(keys.size(), 4);
+    QVERIFY(!keys.contains(QKeySequence()));
+
+    QString opened;
+    if (!opens.isEmpty())
+      whenModalShows([&](QWidget* modal) {
+        QVERIFY(modal != nullptr);
+        if (const Form* form = app->modalForm()) opened = QString::fromStdString(form->name());
+        QTest::keyClick(modal, Qt::Key_Escape);  // Close
+      });
+    QTest::keyClick(menu, Qt::Key(key));
+    QCoreApplication::processEvents();
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    if (opens.isEmpty()) {
+      // Hidden behind the other sessions, still open.
+      QVERIFY(session.shown());
+      QVERIFY(app->activeChild() != &session);
+    } else {
+      QCOMPARE(opened.toLower(), opens);
+      QCOMPARE(app->modalForm(), nullptr);
+      QCOMPARE(app->activeChild(), &session);
+    }
   }
 };
 

@@ -1,7 +1,9 @@
-// What the manufacturing session windows have in common: the rows of their control
-// tables (introduction, question, "Yes" / "No" box), questions revealed by answers, the
-// choice among option buttons that keys a table of recommendations, and completion with
-// the choice of the next session.
+// What the session windows of Quality for Design and Quality for Manufacturing build
+// with, beside the rules of session.h: the rows of their control tables (introduction,
+// question, "Yes" / "No" box, option), questions revealed by answers, the choice among
+// option buttons that keys a table of recommendations, and completion with the choice of
+// the next session. The shell lies below both folders, so the next session's window is
+// named, not reached by its class.
 #pragma once
 
 #include <initializer_list>
@@ -28,6 +30,9 @@ forms::Decl question(forms::Rect at, const char* text, const forms::Font& font, 
 // A "Yes" or "No" check box laid over the question it answers: the box to the right of
 // the caption, blue background.
 forms::Decl answer(forms::Control& question, forms::Rect at, const char* caption, int tab, bool visible);
+// One of several options that answer a question (a method, a sub-section): the box to
+// the left of the caption, blue background.
+forms::Decl option(forms::Control& question, forms::Rect at, const char* caption, int tab, bool visible);
 
 // What assistive technology calls a stage's control text box and record text box.
 inline constexpr const char* kControlText = "Control method and instruction";
@@ -58,17 +63,12 @@ enum class Manufacturing {
   QualityPlan
 };
 
-// Shows the window of type W (created first if need be).
-template <class W>
-void showWindow(forms::App& app) {
-  app.show<W>();
-}
-
 // The session to be completed next: the name written into the Sessions Completed window
-// and the window shown (none for the Quality Plan named from a session's completion).
+// and the name of the window shown (none for the Quality Plan named from a session's
+// completion).
 struct NextSession {
   const char* name;
-  void (*show)(forms::App&);  // nullptr: nothing is opened
+  const char* window;  // nullptr: nothing is opened
 };
 
 // The first manufacturing session whose stage is selected in Process Selection:

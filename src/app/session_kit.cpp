@@ -1,15 +1,9 @@
-#include "manufacturing/session_window.h"
+#include "app/session_kit.h"
 
 #include <array>
 #include <optional>
 
 #include "app/session.h"
-#include "manufacturing/fqpass.h"
-#include "manufacturing/fqpcure.h"
-#include "manufacturing/fqpfinsp.h"
-#include "manufacturing/fqpfit.h"
-#include "manufacturing/fqppuss.h"
-#include "manufacturing/fqpst.h"
 
 namespace kormist {
 
@@ -57,6 +51,15 @@ Decl answer(Control& question, Rect at, const char* caption, int tab, bool visib
               .answers = &question};
 }
 
+Decl option(Control& question, Rect at, const char* caption, int tab, bool visible) {
+  return Decl{.at = at,
+              .caption = caption,
+              .back = colour::answerBlue,
+              .visible = visible,
+              .tab = tab,
+              .answers = &question};
+}
+
 }  // namespace rows
 
 void reveal(std::initializer_list<Control*> controls) {
@@ -80,16 +83,15 @@ struct Step {
   std::optional<Stage> stage;  // its check box in Process Selection; none: always there
 };
 
-// In the order the sessions follow each other.
+// In the order the sessions follow each other; each window by its name in the window
+// registry (src/windows.cpp).
 constexpr std::array<Step, 7> kSteps = {{
-    {Manufacturing::Prefitting, {"Prefitting", showWindow<Fqpfit>}, Stage::Prefitting},
-    {Manufacturing::SurfacePreparation,
-     {"Surface Preparation", showWindow<Fqpst>},
-     Stage::SurfacePreparation},
-    {Manufacturing::Assembly, {"Assembly", showWindow<Fqpass>}, std::nullopt},
-    {Manufacturing::Cure, {"Cure", showWindow<Fqpcure>}, Stage::Cure},
-    {Manufacturing::FinalInspection, {"Final Inspection", showWindow<Fqpfinsp>}, Stage::FinalInspection},
-    {Manufacturing::StorageAndService, {"Storage & Service", showWindow<Fqppuss>}, Stage::StorageAndService},
+    {Manufacturing::Prefitting, {"Prefitting", "fqpfit"}, Stage::Prefitting},
+    {Manufacturing::SurfacePreparation, {"Surface Preparation", "fqpst"}, Stage::SurfacePreparation},
+    {Manufacturing::Assembly, {"Assembly", "fqpass"}, std::nullopt},
+    {Manufacturing::Cure, {"Cure", "fqpcure"}, Stage::Cure},
+    {Manufacturing::FinalInspection, {"Final Inspection", "fqpfinsp"}, Stage::FinalInspection},
+    {Manufacturing::StorageAndService, {"Storage & Service", "fqppuss"}, Stage::StorageAndService},
     {Manufacturing::QualityPlan, {"Quality Plan", nullptr}, std::nullopt},
 }};
 
@@ -111,7 +113,7 @@ NextSession nextAfter(App& app, Manufacturing done) { return firstSelected(app, 
 void completeSession(App& app, const std::string& session, const NextSession& next) {
   appendCompleted(app, session);
   setNextSession(app, next.name);
-  if (next.show != nullptr) next.show(app);
+  if (next.window != nullptr) app.show(std::string_view(next.window));
 }
 
 }  // namespace kormist
