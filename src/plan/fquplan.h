@@ -72,9 +72,6 @@ class Fquplan : public forms::Form {
   PlanDocument plan{*this};
 
   void load() override;
-  // The plan's own question before it is let go: an edited plan not saved with Save AS
-  // asks whether to save it. True when the program may go on.
-  bool saveBeforeEnd() { return files_.saveFirst(plan); }
   void mnusaveas_Click();
   void mnuexit_Click();
   void mnuext_Click();

@@ -148,7 +148,7 @@ class FindTest : public QObject {
     QTest::mouseClick(previous, Qt::LeftButton);
     QCOMPARE(selected(), at[2]);
     QCOMPARE(QString::fromStdString(plan->Text1.text()), QString::fromStdString(text));
-    QVERIFY(plan->saveBeforeEnd());  // nothing to ask: the plan is as composed
+    QVERIFY(!plan->plan.changed());  // searching changed nothing: the plan is as composed
   }
 
   void aTextThatIsNowhereIsReported() {
