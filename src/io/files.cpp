@@ -177,6 +177,9 @@ std::string saveFile(const std::string& path, std::string_view bytes) {
   struct stat st {};
   const bool exists = ::stat(target.c_str(), &st) == 0;
   if (exists && S_ISDIR(st.st_mode)) return reason(EISDIR);
+  // A FIFO, a device or a socket is somebody's channel, never a file of the program's to
+  // replace; it is not opened either (opening a FIFO for writing waits for a reader).
+  if (exists && !S_ISREG(st.st_mode)) return kNotRegular;
   if (exists && ((st.st_mode & 0222) == 0 || (::access(target.c_str(), W_OK) != 0 && errno == EACCES)))
     return "the file is read-only";
   mode_t mode = 0;

@@ -6,11 +6,11 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <cstring>
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -36,35 +36,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A desktop whose file dialogs hand out the paths queued for them and whose message
-// boxes are answered OK (so an "already exists" question is answered overwrite); the
-// question whether to save changes first is answered No and not kept.
-struct DeskPlatform : QuietDesk {
-  std::deque<std::string> paths;
-  std::vector<forms::MessageBox> shown;
-  forms::Answer message(const forms::MessageBox& box) override {
-    if (box.buttons == forms::Buttons::YesNoCancel) return forms::Answer::No;
-    shown.push_back(box);
-    return forms::Answer::Ok;
-  }
-  std::optional<std::string> fileDialog(const forms::FileDialog&) override {
-    if (paths.empty()) return std::nullopt;
-    std::string path = paths.front();
-    paths.pop_front();
-    return path;
-  }
-
-  std::vector<forms::MessageBox> warnings() const {
-    std::vector<forms::MessageBox> found;
-    for (const auto& box : shown)
-      if (box.icon == forms::Icon::Warning) found.push_back(box);
-    return found;
-  }
-};
-
 // A program with its main window, in a working folder of its own.
 struct Program {
-  DeskPlatform platform;
+  QueuedPathsDesk platform;
   forms::App app{platform};
   Program() {
     installWindows(app);
@@ -320,6 +294,15 @@ std::string randomBytes() {
   return bytes;
 }
 
+void makeSocket(const std::string& name) {
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strcpy(address.sun_path, name.c_str());
+  EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ::close(fd);
+}
+
 using BadFiles = InTempFolder;
 
 TEST_F(BadFiles, OpenProjectNamesTheFileAndWhatIsWrongAndChangesNoWindow) {
@@ -361,12 +344,7 @@ TEST_F(BadFiles, OpenProjectNamesTheFileAndWhatIsWrongAndChangesNoWindow) {
        "could not be opened: it is not a regular file."},
       {"a socket",
        [] {
-         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-         sockaddr_un address{};
-         address.sun_family = AF_UNIX;
-         std::strcpy(address.sun_path, "socket.prj");
-         EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-         ::close(fd);
+         makeSocket("socket.prj");
          return std::string("socket.prj");
        },
        "could not be opened: it is not a regular file."},
@@ -411,7 +389,9 @@ TEST_F(BadFiles, OpenProjectNamesTheFileAndWhatIsWrongAndChangesNoWindow) {
 
 using FailedWrites = InTempFolder;
 
-enum class Target { File, Folder, ReadOnlyFile };
+// What stands where the save goes. A FIFO, a socket and a device node are never replaced,
+// nor opened: opening a FIFO for writing would wait for a reader.
+enum class Target { File, Folder, ReadOnlyFile, Fifo, Socket, LinkToDevice };
 
 struct WriteFailure {
   const char* name;
@@ -427,6 +407,9 @@ const std::vector<WriteFailure> writeFailures = {
     {"target is a folder", FileFault::None, Target::Folder, "Is a directory"},
     {"target is read-only", FileFault::None, Target::ReadOnlyFile, "the file is read-only"},
     {"file-size limit", FileFault::None, Target::File, "File too large", 16},
+    {"target is a FIFO", FileFault::None, Target::Fifo, "it is not a regular file"},
+    {"target is a socket", FileFault::None, Target::Socket, "it is not a regular file"},
+    {"target links to a device node", FileFault::None, Target::LinkToDevice, "it is not a regular file"},
 };
 
 // The conditions of a failure, in force while it lives.
@@ -445,13 +428,23 @@ class Acting {
   rlimit old_{};
 };
 
+// The device node a target of Target::LinkToDevice links to: a node of its own in the
+// test's folder, never one of the machine's.
+constexpr const char* kDeviceNode = "device-node";
+
 // The old file (or folder) must stand as it was, and nothing else may have appeared.
 void expectNothingLost(const InTempFolder& folder, const std::set<std::string>& entries,
                        const std::string& target, Target kind) {
   EXPECT_EQ(folder.entries(), entries);
-  if (kind == Target::Folder) {
-    EXPECT_TRUE(fs::is_directory(target));
-    return;
+  switch (kind) {
+    case Target::Folder: EXPECT_TRUE(fs::is_directory(target)); return;
+    case Target::Fifo: EXPECT_TRUE(fs::is_fifo(fs::symlink_status(target))); return;
+    case Target::Socket: EXPECT_TRUE(fs::is_socket(fs::symlink_status(target))); return;
+    case Target::LinkToDevice:
+      EXPECT_TRUE(fs::is_symlink(target));
+      EXPECT_TRUE(fs::is_character_file(fs::symlink_status(kDeviceNode)));
+      return;
+    default: break;
   }
   EXPECT_EQ(InTempFolder::get(target), "old contents");
   if (kind == Target::ReadOnlyFile) {
@@ -460,21 +453,34 @@ void expectNothingLost(const InTempFolder& folder, const std::set<std::string>& 
   }
 }
 
-void prepareTarget(const std::string& target, Target kind) {
-  if (kind == Target::Folder) {
-    fs::create_directory(target);
-    InTempFolder::put(target + "/inside", "x");
-    return;
+// Puts the target in place, after taking away what an earlier case left there; false
+// when this machine cannot make it (a device node needs root).
+bool prepareTarget(const std::string& target, Target kind) {
+  fs::remove_all(target);
+  fs::remove(kDeviceNode);
+  switch (kind) {
+    case Target::Folder:
+      fs::create_directory(target);
+      InTempFolder::put(target + "/inside", "x");
+      return true;
+    case Target::Fifo: EXPECT_EQ(::mkfifo(target.c_str(), 0666), 0); return true;
+    case Target::Socket: makeSocket(target); return true;
+    case Target::LinkToDevice:
+      // The same device as /dev/null.
+      if (::mknod(kDeviceNode, S_IFCHR | 0666, ::makedev(1, 3)) != 0) return false;
+      fs::create_symlink(kDeviceNode, target);
+      return true;
+    default: break;
   }
   InTempFolder::put(target, "old contents");
   if (kind == Target::ReadOnlyFile) ::chmod(target.c_str(), 0444);
+  return true;
 }
 
 TEST_F(FailedWrites, SaveProjectWarnsAndKeepsTheOldFile) {
   for (const WriteFailure& f : writeFailures) {
     SCOPED_TRACE(f.name);
-    fs::remove_all("plan.prj");
-    prepareTarget("plan.prj", f.target);
+    if (!prepareTarget("plan.prj", f.target)) continue;
     Program program;
     program.control("fqdsr", "performtxt").setText(std::string(10000, 'p'));
     const std::set<std::string> entries = this->entries();
@@ -495,8 +501,7 @@ TEST_F(FailedWrites, SaveProjectWarnsAndKeepsTheOldFile) {
 TEST_F(FailedWrites, TheQualityDataFileWarnsAndKeepsTheOldFileWhileThePlanStillShows) {
   for (const WriteFailure& f : writeFailures) {
     SCOPED_TRACE(f.name);
-    fs::remove_all(kQualityDataFile);
-    prepareTarget(kQualityDataFile, f.target);
+    if (!prepareTarget(kQualityDataFile, f.target)) continue;
     Program program;
     program.control("PROCSELN", "Text1").setText("Bracket");
     const std::set<std::string> entries = this->entries();
@@ -517,8 +522,7 @@ TEST_F(FailedWrites, TheQualityDataFileWarnsAndKeepsTheOldFileWhileThePlanStillS
 TEST_F(FailedWrites, SaveAsWarnsAndKeepsTheOldFile) {
   for (const WriteFailure& f : writeFailures) {
     SCOPED_TRACE(f.name);
-    fs::remove_all("plan.txt");
-    prepareTarget("plan.txt", f.target);
+    if (!prepareTarget("plan.txt", f.target)) continue;
     Program program;
     program.app.show("fquplan");
     const std::set<std::string> entries = this->entries();
@@ -533,6 +537,27 @@ TEST_F(FailedWrites, SaveAsWarnsAndKeepsTheOldFile) {
               "The quality plan could not be saved as plan.txt: " + f.reason + ". No file has been changed.");
     for (const auto& box : program.platform.shown) EXPECT_NE(box.title, "File saved");
     expectNothingLost(*this, entries, "plan.txt", f.target);
+  }
+}
+
+TEST_F(FailedWrites, ExportWarnsAndKeepsTheOldFile) {
+  for (const WriteFailure& f : writeFailures) {
+    SCOPED_TRACE(f.name);
+    if (!prepareTarget("plan.csv", f.target)) continue;
+    Program program;
+    program.app.show("fquplan");
+    const std::set<std::string> entries = this->entries();
+    program.platform.paths.push_back("plan");
+    {
+      const Acting acting(f);
+      program.app.form<Fquplan>().mnuexportcsv_Click();
+    }
+    const auto warnings = program.platform.warnings();
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0].text, "The table of operations could not be exported as plan.csv: " + f.reason +
+                                    ". No file has been changed.");
+    for (const auto& box : program.platform.shown) EXPECT_NE(box.title, "File saved");
+    expectNothingLost(*this, entries, "plan.csv", f.target);
   }
 }
 
@@ -571,6 +596,12 @@ const std::vector<Save>& saves() {
          p.app.show("fquplan");
          p.platform.paths.push_back("plan");
          p.app.form<Fquplan>().mnusaveas_Click();
+       }},
+      {"Export Table of Operations", "plan.csv",
+       [](Program& p) {
+         p.app.show("fquplan");
+         p.platform.paths.push_back("plan");
+         p.app.form<Fquplan>().mnuexportcsv_Click();
        }},
   };
   return all;
