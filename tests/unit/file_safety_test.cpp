@@ -2,12 +2,15 @@
 // fail: every text comes back as it was typed, a bad file changes no window, and a failed
 // save leaves the old file and no temporary file behind.
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -675,7 +678,8 @@ TEST_F(SavesKeep, LongFileNames) {
 }
 
 // A save that was killed half-way left its temporary file; the next save of the same
-// file takes it away, and nobody else's.
+// file takes it away, and nobody else's: not one that another save is writing now, which
+// holds a lock on it.
 TEST_F(SavesKeep, NoLeftoverTemporaryFiles) {
   for (const Save& save : saves()) {
     SCOPED_TRACE(save.name);
@@ -683,12 +687,102 @@ TEST_F(SavesKeep, NoLeftoverTemporaryFiles) {
     const std::string others[] = {
         std::string(".") + save.file + ".tmp", std::string(".") + save.file + ".Ab12Cde",
         std::string(".other") + save.file + ".Ab12Cd", std::string(save.file) + ".Ab12Cd"};
+    const std::string live = std::string(".") + save.file + ".Ef34Gh";
     put(leftover, "half");
     for (const std::string& other : others) put(other, "someone else's");
+    put(live, "being written");
+    // Locks belong to an open file description, so one opened here is another save's.
+    const int writer = ::open(live.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(writer, LOCK_EX | LOCK_NB), 0);
     Program program;
     save.run(program);
+    EXPECT_TRUE(program.platform.warnings().empty());
     EXPECT_FALSE(fs::exists(leftover));
     for (const std::string& other : others) EXPECT_EQ(get(other), "someone else's") << other;
+    EXPECT_EQ(get(live), "being written");
+    ::close(writer);
+  }
+}
+
+// Two programs that save the same file at once both succeed, and the file is whole: one
+// save's clean-up leaves the other's temporary file alone while it is written.
+TEST_F(SavesKeep, TwoProgramsSavingTheSameFile) {
+  const std::string large(32 << 20, 'L');
+  const pid_t other = ::fork();
+  ASSERT_GE(other, 0);
+  if (other == 0) {
+    int failed = 0;
+    for (int i = 0; i < 4; ++i) failed += saveFile("plan.prj", large).empty() ? 0 : 1;
+    ::_exit(failed);
+  }
+  int failed = 0;
+  int status = 0;
+  while (::waitpid(other, &status, WNOHANG) == 0) failed += saveFile("plan.prj", "small").empty() ? 0 : 1;
+  EXPECT_EQ(failed, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "saves of the other program failed";
+  const std::string saved = get("plan.prj");
+  EXPECT_TRUE(saved == large || saved == "small");
+  EXPECT_EQ(entries(), std::set<std::string>{(folder / "plan.prj").string()});
+}
+
+// A file saved by someone who is not its owner keeps its owner and group. Only root may
+// give a file away; anyone else's save keeps the group when the user is in it, and the
+// save succeeds either way.
+TEST_F(SavesKeep, OwnerAndGroup) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can make files of other users";
+  const uid_t alice = 4101;
+  const gid_t qa = 4102;
+  for (const Save& save : saves()) {
+    // A change of owner clears the set-id bits of an executable file.
+    for (const mode_t mode : {0664, 02775, 04755}) {
+      SCOPED_TRACE(::testing::Message() << save.name << " " << std::oct << mode);
+      put(save.file, "old contents");
+      ASSERT_EQ(::chown(save.file, alice, qa), 0);
+      ASSERT_EQ(::chmod(save.file, mode), 0);
+      Program program;
+      save.run(program);
+      EXPECT_TRUE(program.platform.warnings().empty());
+      struct stat st {};
+      ASSERT_EQ(::stat(save.file, &st), 0);
+      EXPECT_NE(get(save.file), "old contents");
+      EXPECT_EQ(st.st_uid, alice);
+      EXPECT_EQ(st.st_gid, qa);
+      EXPECT_EQ(st.st_mode & 07777, mode);
+    }
+  }
+
+  // Bob, whose own group is bob, saves alice's file in another process.
+  const uid_t bob = 4103;
+  ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
+  const struct {
+    const char* name;
+    bool inQa;
+    gid_t group;  // the group the file has after bob's save
+  } savers[] = {{"bob in group qa", true, qa}, {"bob not in group qa", false, bob}};
+  for (const auto& saver : savers) {
+    SCOPED_TRACE(saver.name);
+    put("plan.prj", "alice's");
+    ASSERT_EQ(::chown("plan.prj", alice, qa), 0);
+    ASSERT_EQ(::chmod("plan.prj", 0666), 0);
+    const pid_t saving = ::fork();
+    ASSERT_GE(saving, 0);
+    if (saving == 0) {
+      const gid_t groups[] = {qa};
+      const bool became =
+          ::setgroups(saver.inQa ? 1 : 0, groups) == 0 && ::setgid(bob) == 0 && ::setuid(bob) == 0;
+      ::_exit(!became ? 2 : saveFile("plan.prj", "bob's").empty() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(saving, &status, 0), saving);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    struct stat st {};
+    ASSERT_EQ(::stat("plan.prj", &st), 0);
+    EXPECT_EQ(get("plan.prj"), "bob's");
+    EXPECT_EQ(st.st_uid, bob);
+    EXPECT_EQ(st.st_gid, saver.group);
+    EXPECT_EQ(st.st_mode & 07777, 0666u);
   }
 }
 
