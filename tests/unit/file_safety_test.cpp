@@ -329,6 +329,9 @@ TEST_F(BadFiles, OpenProjectNamesTheFileAndWhatIsWrongAndChangesNoWindow) {
       {"record 1 is yes", file("yes.prj", projectText(5, 25, "yes")), "record 1 is not 0 or 1"},
       {"unterminated quote", file("open.prj", projectText(5, 10) + "\"no end\r\n"),
        "record 16: its quoted text has no closing quote"},
+      {"cut after record 30's closing quote", file("cut.prj", projectText(5, 24) + "\"text 30\""),
+       "is not a KORMIST project file: record 30 has no line end: the file may be cut short. Nothing has "
+       "been changed."},
       {"random bytes", file("noise.prj", randomBytes()), "is not a KORMIST project file: record 1"},
       {"100 MiB",
        [] {
