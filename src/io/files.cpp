@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <locale.h>
 #include <string.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -134,7 +135,18 @@ std::string tempPrefix(const std::string& folder, const std::string& name) {
   return "." + name.substr(0, keep) + ".";
 }
 
-// Temporary files of this target that an interrupted save left behind.
+// Whether the name still names the file open as fd.
+bool names(const std::string& path, int fd) {
+  struct stat byName {};
+  struct stat byFd {};
+  return ::lstat(path.c_str(), &byName) == 0 && ::fstat(fd, &byFd) == 0 && byName.st_dev == byFd.st_dev &&
+         byName.st_ino == byFd.st_ino;
+}
+
+// Temporary files of this target that an interrupted save left behind. A save holds a
+// lock (flock) on its temporary file from its making to its rename, so a file that
+// somebody holds is another save's at work and stays; so does one this user may not open
+// to try the lock.
 void removeLeftovers(const std::string& folder, const std::string& prefix) {
   DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
   if (dir == nullptr) return;
@@ -146,9 +158,32 @@ void removeLeftovers(const std::string& folder, const std::string& prefix) {
       random = random && ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'));
     struct stat st {};
     const std::string path = folder + std::string(name);
-    if (random && ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
+    if (!random || ::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) continue;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && names(path, fd)) ::unlink(path.c_str());
+    ::close(fd);
   }
   ::closedir(dir);
+}
+
+// Makes the temporary file from its pattern and locks it; its descriptor, or -1 with
+// errno set. Another save's clean-up may take the new file for a leftover in the moment
+// before it is locked: then that save removes it, and another name is tried.
+int makeLockedTemp(const std::string& pattern, std::string& temp) {
+  for (int tries = 0; tries < 16; ++tries) {
+    temp = pattern;
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) return -1;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      if (names(temp, fd)) return fd;
+    } else if (errno != EWOULDBLOCK) {
+      return fd;  // a file system without locks: the save goes on unguarded
+    }
+    ::close(fd);
+  }
+  errno = EAGAIN;
+  return -1;
 }
 
 // Writes every byte; 0, or the system's error. A full disk takes half and no more.
@@ -177,6 +212,9 @@ std::string saveFile(const std::string& path, std::string_view bytes) {
   struct stat st {};
   const bool exists = ::stat(target.c_str(), &st) == 0;
   if (exists && S_ISDIR(st.st_mode)) return reason(EISDIR);
+  // A FIFO, a device or a socket is somebody's channel, never a file of the program's to
+  // replace; it is not opened either (opening a FIFO for writing waits for a reader).
+  if (exists && !S_ISREG(st.st_mode)) return kNotRegular;
   if (exists && ((st.st_mode & 0222) == 0 || (::access(target.c_str(), W_OK) != 0 && errno == EACCES)))
     return "the file is read-only";
   mode_t mode = 0;
@@ -191,18 +229,26 @@ std::string saveFile(const std::string& path, std::string_view bytes) {
   const std::string folder = folderOf(target);
   const std::string prefix = tempPrefix(folder, fileNameOf(target));
   if (fault == FileFault::ReadOnlyFolder) return reason(EROFS);
-  std::string temp = folder + prefix + "XXXXXX";
-  const int fd = ::mkstemp(temp.data());
+  std::string temp;
+  const int fd = makeLockedTemp(folder + prefix + "XXXXXX", temp);
   if (fd < 0) return reason(errno);
   int error = writeAll(fd, bytes);
-  if (error == 0 && ::fsync(fd) != 0) error = errno;
-  if (error == 0 && ::fchmod(fd, mode) != 0) error = errno;
-  if (::close(fd) != 0 && error == 0) error = errno;
-  if (error == 0 && ::rename(temp.c_str(), target.c_str()) != 0) error = errno;
-  if (error != 0) {
-    ::unlink(temp.c_str());
-    return reason(error);
+  // The new file gets the old one's owner and group where this user may give them: root
+  // may give a file to anyone, others to a group of their own. A file that cannot keep
+  // them is saved as the user's own all the same. The mode comes after, as a change of
+  // owner clears the set-id bits.
+  if (error == 0 && exists && ::fchown(fd, st.st_uid, st.st_gid) != 0 &&
+      ::fchown(fd, static_cast<uid_t>(-1), st.st_gid) != 0) {
+    // the group is the user's own
   }
+  if (error == 0 && ::fchmod(fd, mode) != 0) error = errno;
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  // The file is closed, and its lock let go, only once it has its name: until then a
+  // clean-up must not take it for a leftover. Everything is on disk by then.
+  if (error == 0 && ::rename(temp.c_str(), target.c_str()) != 0) error = errno;
+  if (error != 0) ::unlink(temp.c_str());
+  ::close(fd);
+  if (error != 0) return reason(error);
   // The rename itself reaches the disk with the folder. The file is saved by now, so a
   // folder that cannot be flushed changes nothing that could be reported.
   if (const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

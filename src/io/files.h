@@ -21,10 +21,13 @@ FileRead readFile(const std::string& path, long long maxBytes);
 
 // Replaces the file at path with the bytes; empty on success, else why nothing was
 // changed. A symbolic link is written through: its target is replaced and the link kept.
-// An existing file keeps its permission bits; a file without write permission is refused.
-// The temporary file is `.NAME.XXXXXX` beside the target (NAME shortened when the name
-// would pass the system's limit), and a leftover one of an earlier, interrupted save of
-// the same file is removed once this save has succeeded.
+// A target that is not a regular file (a FIFO, a device, a socket) is refused and never
+// opened. An existing file keeps its permission bits, and its owner and group as far as
+// this user may give them; a file without write permission is refused. The temporary file
+// is `.NAME.XXXXXX` beside the target (NAME shortened when the name would pass the
+// system's limit), locked (flock) until it is renamed; a leftover one of an earlier,
+// interrupted save of the same file is removed once this save has succeeded, unless
+// somebody holds a lock on it: another save at work.
 std::string saveFile(const std::string& path, std::string_view bytes);
 
 bool fileExists(const std::string& path);

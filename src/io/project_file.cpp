@@ -40,7 +40,18 @@ ProjectCheck readProjectFile(std::string_view bytes) {
     if (number > kStageRecords && !field.quoted) return refused(named + " is not a quoted text");
     values.push_back(std::move(field.value));
   }
-  if (reader.next(record, 0) != RecordReader::Result::End) return refused("it holds more than 30 records");
+  // The program writes a line end after every record, so a file that ends right after
+  // the last one's closing quote was cut there, perhaps in the middle of its text.
+  if (!reader.lineEnded()) return refused("record 30 has no line end: the file may be cut short");
+  // Blank lines after the last record are no record: an editor may have added one.
+  for (std::string_view rest = reader.rest(); !rest.empty();) {
+    if (rest.starts_with("\r\n"))
+      rest.remove_prefix(2);
+    else if (rest.starts_with('\n'))
+      rest.remove_prefix(1);
+    else
+      return refused("it holds more than 30 records");
+  }
   return {std::move(values), {}};
 }
 

@@ -25,6 +25,7 @@ bool RecordReader::fail(std::string reason) {
 
 RecordReader::Result RecordReader::next(Record& record, size_t maxFields) {
   record.clear();
+  lineEnded_ = false;
   if (stopped_ || p_ == end_) return Result::End;
   ++number_;
   for (;;) {
@@ -47,6 +48,7 @@ RecordReader::Result RecordReader::next(Record& record, size_t maxFields) {
     fail("unexpected characters follow its last field");
     return Result::Fault;
   }
+  lineEnded_ = true;
   return Result::Record;
 }
 

@@ -29,8 +29,8 @@ void addQuotedField(FileText& file, std::string_view text);
 
 // Reads a file's records one after the other, straight from its bytes: Windows-1252,
 // or UTF-8 when the file starts with a byte-order mark. A record ends with CR LF (a
-// lone LF is taken as well, and the last record may lack its line end); inside quotes
-// line breaks are part of the text. Reading stops for good at the first fault, so a
+// lone LF is taken as well, and the last record may lack its line end: lineEnded() tells);
+// inside quotes line breaks are part of the text. Reading stops for good at the first fault, so a
 // caller that stops at the first record it cannot use reads no further than that.
 class RecordReader {
  public:
@@ -47,6 +47,10 @@ class RecordReader {
   // The number of the record read last or being read, from 1.
   int recordNumber() const { return number_; }
   const std::string& fault() const { return fault_; }
+  // Whether the record read last ended with a line end, rather than with the bytes.
+  bool lineEnded() const { return lineEnded_; }
+  // The bytes after the record read last.
+  std::string_view rest() const { return {p_, static_cast<size_t>(end_ - p_)}; }
 
  private:
   bool readQuoted(std::string& value);
@@ -58,6 +62,7 @@ class RecordReader {
   bool utf8_;
   int number_ = 0;
   bool stopped_ = false;
+  bool lineEnded_ = false;
   std::string fault_;
 };
 

@@ -92,7 +92,7 @@ TEST_F(OpenMemory, AFileThatIsNoProjectIsGivenUpAtItsFirstRecord) {
        [] {
          std::string bytes = "1\r\n1\r\n1\r\n1\r\n1\r\n";
          for (int i = 6; i <= 30; ++i) bytes += "\"\"\r\n";
-         return bytes + std::string(16 << 20, '\n');
+         return bytes + "\"\"\r\n" + std::string(16 << 20, '\n');
        }(),
        "it holds more than 30 records"},
   };

@@ -2,15 +2,18 @@
 // fail: every text comes back as it was typed, a bad file changes no window, and a failed
 // save leaves the old file and no temporary file behind.
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstring>
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -36,35 +39,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A desktop whose file dialogs hand out the paths queued for them and whose message
-// boxes are answered OK (so an "already exists" question is answered overwrite); the
-// question whether to save changes first is answered No and not kept.
-struct DeskPlatform : QuietDesk {
-  std::deque<std::string> paths;
-  std::vector<forms::MessageBox> shown;
-  forms::Answer message(const forms::MessageBox& box) override {
-    if (box.buttons == forms::Buttons::YesNoCancel) return forms::Answer::No;
-    shown.push_back(box);
-    return forms::Answer::Ok;
-  }
-  std::optional<std::string> fileDialog(const forms::FileDialog&) override {
-    if (paths.empty()) return std::nullopt;
-    std::string path = paths.front();
-    paths.pop_front();
-    return path;
-  }
-
-  std::vector<forms::MessageBox> warnings() const {
-    std::vector<forms::MessageBox> found;
-    for (const auto& box : shown)
-      if (box.icon == forms::Icon::Warning) found.push_back(box);
-    return found;
-  }
-};
-
 // A program with its main window, in a working folder of its own.
 struct Program {
-  DeskPlatform platform;
+  QueuedPathsDesk platform;
   forms::App app{platform};
   Program() {
     installWindows(app);
@@ -320,6 +297,15 @@ std::string randomBytes() {
   return bytes;
 }
 
+void makeSocket(const std::string& name) {
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strcpy(address.sun_path, name.c_str());
+  EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ::close(fd);
+}
+
 using BadFiles = InTempFolder;
 
 TEST_F(BadFiles, OpenProjectNamesTheFileAndWhatIsWrongAndChangesNoWindow) {
@@ -343,6 +329,9 @@ TEST_F(BadFiles, OpenProjectNamesTheFileAndWhatIsWrongAndChangesNoWindow) {
       {"record 1 is yes", file("yes.prj", projectText(5, 25, "yes")), "record 1 is not 0 or 1"},
       {"unterminated quote", file("open.prj", projectText(5, 10) + "\"no end\r\n"),
        "record 16: its quoted text has no closing quote"},
+      {"cut after record 30's closing quote", file("cut.prj", projectText(5, 24) + "\"text 30\""),
+       "is not a KORMIST project file: record 30 has no line end: the file may be cut short. Nothing has "
+       "been changed."},
       {"random bytes", file("noise.prj", randomBytes()), "is not a KORMIST project file: record 1"},
       {"100 MiB",
        [] {
@@ -361,12 +350,7 @@ TEST_F(BadFiles, OpenProjectNamesTheFileAndWhatIsWrongAndChangesNoWindow) {
        "could not be opened: it is not a regular file."},
       {"a socket",
        [] {
-         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-         sockaddr_un address{};
-         address.sun_family = AF_UNIX;
-         std::strcpy(address.sun_path, "socket.prj");
-         EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-         ::close(fd);
+         makeSocket("socket.prj");
          return std::string("socket.prj");
        },
        "could not be opened: it is not a regular file."},
@@ -411,7 +395,9 @@ TEST_F(BadFiles, OpenProjectNamesTheFileAndWhatIsWrongAndChangesNoWindow) {
 
 using FailedWrites = InTempFolder;
 
-enum class Target { File, Folder, ReadOnlyFile };
+// What stands where the save goes. A FIFO, a socket and a device node are never replaced,
+// nor opened: opening a FIFO for writing would wait for a reader.
+enum class Target { File, Folder, ReadOnlyFile, Fifo, Socket, LinkToDevice };
 
 struct WriteFailure {
   const char* name;
@@ -427,6 +413,9 @@ const std::vector<WriteFailure> writeFailures = {
     {"target is a folder", FileFault::None, Target::Folder, "Is a directory"},
     {"target is read-only", FileFault::None, Target::ReadOnlyFile, "the file is read-only"},
     {"file-size limit", FileFault::None, Target::File, "File too large", 16},
+    {"target is a FIFO", FileFault::None, Target::Fifo, "it is not a regular file"},
+    {"target is a socket", FileFault::None, Target::Socket, "it is not a regular file"},
+    {"target links to a device node", FileFault::None, Target::LinkToDevice, "it is not a regular file"},
 };
 
 // The conditions of a failure, in force while it lives.
@@ -445,13 +434,23 @@ class Acting {
   rlimit old_{};
 };
 
+// The device node a target of Target::LinkToDevice links to: a node of its own in the
+// test's folder, never one of the machine's.
+constexpr const char* kDeviceNode = "device-node";
+
 // The old file (or folder) must stand as it was, and nothing else may have appeared.
 void expectNothingLost(const InTempFolder& folder, const std::set<std::string>& entries,
                        const std::string& target, Target kind) {
   EXPECT_EQ(folder.entries(), entries);
-  if (kind == Target::Folder) {
-    EXPECT_TRUE(fs::is_directory(target));
-    return;
+  switch (kind) {
+    case Target::Folder: EXPECT_TRUE(fs::is_directory(target)); return;
+    case Target::Fifo: EXPECT_TRUE(fs::is_fifo(fs::symlink_status(target))); return;
+    case Target::Socket: EXPECT_TRUE(fs::is_socket(fs::symlink_status(target))); return;
+    case Target::LinkToDevice:
+      EXPECT_TRUE(fs::is_symlink(target));
+      EXPECT_TRUE(fs::is_character_file(fs::symlink_status(kDeviceNode)));
+      return;
+    default: break;
   }
   EXPECT_EQ(InTempFolder::get(target), "old contents");
   if (kind == Target::ReadOnlyFile) {
@@ -460,21 +459,34 @@ void expectNothingLost(const InTempFolder& folder, const std::set<std::string>& 
   }
 }
 
-void prepareTarget(const std::string& target, Target kind) {
-  if (kind == Target::Folder) {
-    fs::create_directory(target);
-    InTempFolder::put(target + "/inside", "x");
-    return;
+// Puts the target in place, after taking away what an earlier case left there; false
+// when this machine cannot make it (a device node needs root).
+bool prepareTarget(const std::string& target, Target kind) {
+  fs::remove_all(target);
+  fs::remove(kDeviceNode);
+  switch (kind) {
+    case Target::Folder:
+      fs::create_directory(target);
+      InTempFolder::put(target + "/inside", "x");
+      return true;
+    case Target::Fifo: EXPECT_EQ(::mkfifo(target.c_str(), 0666), 0); return true;
+    case Target::Socket: makeSocket(target); return true;
+    case Target::LinkToDevice:
+      // The same device as /dev/null.
+      if (::mknod(kDeviceNode, S_IFCHR | 0666, ::makedev(1, 3)) != 0) return false;
+      fs::create_symlink(kDeviceNode, target);
+      return true;
+    default: break;
   }
   InTempFolder::put(target, "old contents");
   if (kind == Target::ReadOnlyFile) ::chmod(target.c_str(), 0444);
+  return true;
 }
 
 TEST_F(FailedWrites, SaveProjectWarnsAndKeepsTheOldFile) {
   for (const WriteFailure& f : writeFailures) {
     SCOPED_TRACE(f.name);
-    fs::remove_all("plan.prj");
-    prepareTarget("plan.prj", f.target);
+    if (!prepareTarget("plan.prj", f.target)) continue;
     Program program;
     program.control("fqdsr", "performtxt").setText(std::string(10000, 'p'));
     const std::set<std::string> entries = this->entries();
@@ -495,8 +507,7 @@ TEST_F(FailedWrites, SaveProjectWarnsAndKeepsTheOldFile) {
 TEST_F(FailedWrites, TheQualityDataFileWarnsAndKeepsTheOldFileWhileThePlanStillShows) {
   for (const WriteFailure& f : writeFailures) {
     SCOPED_TRACE(f.name);
-    fs::remove_all(kQualityDataFile);
-    prepareTarget(kQualityDataFile, f.target);
+    if (!prepareTarget(kQualityDataFile, f.target)) continue;
     Program program;
     program.control("PROCSELN", "Text1").setText("Bracket");
     const std::set<std::string> entries = this->entries();
@@ -517,8 +528,7 @@ TEST_F(FailedWrites, TheQualityDataFileWarnsAndKeepsTheOldFileWhileThePlanStillS
 TEST_F(FailedWrites, SaveAsWarnsAndKeepsTheOldFile) {
   for (const WriteFailure& f : writeFailures) {
     SCOPED_TRACE(f.name);
-    fs::remove_all("plan.txt");
-    prepareTarget("plan.txt", f.target);
+    if (!prepareTarget("plan.txt", f.target)) continue;
     Program program;
     program.app.show("fquplan");
     const std::set<std::string> entries = this->entries();
@@ -533,6 +543,27 @@ TEST_F(FailedWrites, SaveAsWarnsAndKeepsTheOldFile) {
               "The quality plan could not be saved as plan.txt: " + f.reason + ". No file has been changed.");
     for (const auto& box : program.platform.shown) EXPECT_NE(box.title, "File saved");
     expectNothingLost(*this, entries, "plan.txt", f.target);
+  }
+}
+
+TEST_F(FailedWrites, ExportWarnsAndKeepsTheOldFile) {
+  for (const WriteFailure& f : writeFailures) {
+    SCOPED_TRACE(f.name);
+    if (!prepareTarget("plan.csv", f.target)) continue;
+    Program program;
+    program.app.show("fquplan");
+    const std::set<std::string> entries = this->entries();
+    program.platform.paths.push_back("plan");
+    {
+      const Acting acting(f);
+      program.app.form<Fquplan>().mnuexportcsv_Click();
+    }
+    const auto warnings = program.platform.warnings();
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0].text, "The table of operations could not be exported as plan.csv: " + f.reason +
+                                    ". No file has been changed.");
+    for (const auto& box : program.platform.shown) EXPECT_NE(box.title, "File saved");
+    expectNothingLost(*this, entries, "plan.csv", f.target);
   }
 }
 
@@ -571,6 +602,12 @@ const std::vector<Save>& saves() {
          p.app.show("fquplan");
          p.platform.paths.push_back("plan");
          p.app.form<Fquplan>().mnusaveas_Click();
+       }},
+      {"Export Table of Operations", "plan.csv",
+       [](Program& p) {
+         p.app.show("fquplan");
+         p.platform.paths.push_back("plan");
+         p.app.form<Fquplan>().mnuexportcsv_Click();
        }},
   };
   return all;
@@ -644,7 +681,8 @@ TEST_F(SavesKeep, LongFileNames) {
 }
 
 // A save that was killed half-way left its temporary file; the next save of the same
-// file takes it away, and nobody else's.
+// file takes it away, and nobody else's: not one that another save is writing now, which
+// holds a lock on it.
 TEST_F(SavesKeep, NoLeftoverTemporaryFiles) {
   for (const Save& save : saves()) {
     SCOPED_TRACE(save.name);
@@ -652,12 +690,102 @@ TEST_F(SavesKeep, NoLeftoverTemporaryFiles) {
     const std::string others[] = {
         std::string(".") + save.file + ".tmp", std::string(".") + save.file + ".Ab12Cde",
         std::string(".other") + save.file + ".Ab12Cd", std::string(save.file) + ".Ab12Cd"};
+    const std::string live = std::string(".") + save.file + ".Ef34Gh";
     put(leftover, "half");
     for (const std::string& other : others) put(other, "someone else's");
+    put(live, "being written");
+    // Locks belong to an open file description, so one opened here is another save's.
+    const int writer = ::open(live.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(writer, LOCK_EX | LOCK_NB), 0);
     Program program;
     save.run(program);
+    EXPECT_TRUE(program.platform.warnings().empty());
     EXPECT_FALSE(fs::exists(leftover));
     for (const std::string& other : others) EXPECT_EQ(get(other), "someone else's") << other;
+    EXPECT_EQ(get(live), "being written");
+    ::close(writer);
+  }
+}
+
+// Two programs that save the same file at once both succeed, and the file is whole: one
+// save's clean-up leaves the other's temporary file alone while it is written.
+TEST_F(SavesKeep, TwoProgramsSavingTheSameFile) {
+  const std::string large(32 << 20, 'L');
+  const pid_t other = ::fork();
+  ASSERT_GE(other, 0);
+  if (other == 0) {
+    int failed = 0;
+    for (int i = 0; i < 4; ++i) failed += saveFile("plan.prj", large).empty() ? 0 : 1;
+    ::_exit(failed);
+  }
+  int failed = 0;
+  int status = 0;
+  while (::waitpid(other, &status, WNOHANG) == 0) failed += saveFile("plan.prj", "small").empty() ? 0 : 1;
+  EXPECT_EQ(failed, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "saves of the other program failed";
+  const std::string saved = get("plan.prj");
+  EXPECT_TRUE(saved == large || saved == "small");
+  EXPECT_EQ(entries(), std::set<std::string>{(folder / "plan.prj").string()});
+}
+
+// A file saved by someone who is not its owner keeps its owner and group. Only root may
+// give a file away; anyone else's save keeps the group when the user is in it, and the
+// save succeeds either way.
+TEST_F(SavesKeep, OwnerAndGroup) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can make files of other users";
+  const uid_t alice = 4101;
+  const gid_t qa = 4102;
+  for (const Save& save : saves()) {
+    // A change of owner clears the set-id bits of an executable file.
+    for (const mode_t mode : {0664, 02775, 04755}) {
+      SCOPED_TRACE(::testing::Message() << save.name << " " << std::oct << mode);
+      put(save.file, "old contents");
+      ASSERT_EQ(::chown(save.file, alice, qa), 0);
+      ASSERT_EQ(::chmod(save.file, mode), 0);
+      Program program;
+      save.run(program);
+      EXPECT_TRUE(program.platform.warnings().empty());
+      struct stat st {};
+      ASSERT_EQ(::stat(save.file, &st), 0);
+      EXPECT_NE(get(save.file), "old contents");
+      EXPECT_EQ(st.st_uid, alice);
+      EXPECT_EQ(st.st_gid, qa);
+      EXPECT_EQ(st.st_mode & 07777, mode);
+    }
+  }
+
+  // Bob, whose own group is bob, saves alice's file in another process.
+  const uid_t bob = 4103;
+  ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
+  const struct {
+    const char* name;
+    bool inQa;
+    gid_t group;  // the group the file has after bob's save
+  } savers[] = {{"bob in group qa", true, qa}, {"bob not in group qa", false, bob}};
+  for (const auto& saver : savers) {
+    SCOPED_TRACE(saver.name);
+    put("plan.prj", "alice's");
+    ASSERT_EQ(::chown("plan.prj", alice, qa), 0);
+    ASSERT_EQ(::chmod("plan.prj", 0666), 0);
+    const pid_t saving = ::fork();
+    ASSERT_GE(saving, 0);
+    if (saving == 0) {
+      const gid_t groups[] = {qa};
+      const bool became =
+          ::setgroups(saver.inQa ? 1 : 0, groups) == 0 && ::setgid(bob) == 0 && ::setuid(bob) == 0;
+      ::_exit(!became ? 2 : saveFile("plan.prj", "bob's").empty() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(saving, &status, 0), saving);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    struct stat st {};
+    ASSERT_EQ(::stat("plan.prj", &st), 0);
+    EXPECT_EQ(get("plan.prj"), "bob's");
+    EXPECT_EQ(st.st_uid, bob);
+    EXPECT_EQ(st.st_gid, saver.group);
+    EXPECT_EQ(st.st_mode & 07777, 0666u);
   }
 }
 

@@ -20,13 +20,27 @@ std::string project(int stages, int texts, const std::string& first = "1") {
   return out;
 }
 
+// Records end with CR LF or a lone LF; blank lines after the last record, as an editor
+// may add, are no record.
 TEST(ProjectFile, AWholeFileGivesThirtyValues) {
-  const ProjectCheck check = readProjectFile(project(5, 25, "0"));
-  ASSERT_TRUE(check.values) << check.problem;
-  ASSERT_EQ(check.values->size(), 30u);
-  EXPECT_EQ((*check.values)[0], "0");
-  EXPECT_EQ((*check.values)[5], "text 6");
-  EXPECT_EQ((*check.values)[29], "text 30");
+  std::string lf = project(5, 25, "0");
+  for (size_t at; (at = lf.find("\r\n")) != std::string::npos;) lf.erase(at, 1);
+  const struct {
+    const char* name;
+    std::string text;
+  } files[] = {{"CR LF", project(5, 25, "0")},
+               {"LF", lf},
+               {"a blank line after", project(5, 25, "0") + "\r\n"},
+               {"blank lines of LF and CR LF after", project(5, 25, "0") + "\n\r\n\n\r\n"}};
+  for (const auto& [name, file] : files) {
+    SCOPED_TRACE(name);
+    const ProjectCheck check = readProjectFile(file);
+    ASSERT_TRUE(check.values) << check.problem;
+    ASSERT_EQ(check.values->size(), 30u);
+    EXPECT_EQ((*check.values)[0], "0");
+    EXPECT_EQ((*check.values)[5], "text 6");
+    EXPECT_EQ((*check.values)[29], "text 30");
+  }
 }
 
 TEST(ProjectFile, ValuesAreWrittenAsThirtyRecords) {
@@ -57,6 +71,11 @@ TEST(ProjectFile, ABadFileIsRefusedWithItsFirstBadRecord) {
       {project(6, 24), "record 6 is not a quoted text"},
       {project(5, 3) + "\"unterminated\r\n", "record 9: its quoted text has no closing quote"},
       {project(5, 25) + "\"x", "it holds more than 30 records"},
+      {project(5, 25) + "\r\n \r\n", "it holds more than 30 records"},
+      {project(5, 25) + "\r\n\r\n\"text 31\"\r\n", "it holds more than 30 records"},
+      {project(5, 25) + "\r", "it holds more than 30 records"},
+      {project(5, 24) + "\"text 30\"", "record 30 has no line end: the file may be cut short"},
+      {project(5, 24) + "\"text 3", "record 30: its quoted text has no closing quote"},
       {project(2, 0) + "1,\"never closed", "record 3 holds more than one field"},
       {std::string(1 << 20, '\n'), "record 1 is not 0 or 1"},
       {std::string("\x89PNG\r\n\x1a\n\0\0", 10), "record 1 is not 0 or 1"},

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -22,33 +21,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// File dialogs hand out the queued paths; message boxes are kept and answered OK, the
-// question whether to save changes first No.
-struct DeskPlatform : QuietDesk {
-  std::deque<std::string> paths;
-  std::vector<std::string> warnings;
-  forms::Answer message(const forms::MessageBox& box) override {
-    if (box.buttons == forms::Buttons::YesNoCancel) return forms::Answer::No;
-    if (box.icon == forms::Icon::Warning) warnings.push_back(box.text);
-    return forms::Answer::Ok;
-  }
-  std::optional<std::string> fileDialog(const forms::FileDialog&) override {
-    if (paths.empty()) return std::nullopt;
-    std::string path = paths.front();
-    paths.pop_front();
-    return path;
-  }
-};
-
 // The warning one menu command of the main window gives for the path the user chooses.
 std::string warningOf(void (MdiMain::*command)(), const std::string& path) {
-  DeskPlatform platform;
+  QueuedPathsDesk platform;
   forms::App app(platform);
   installWindows(app);
   platform.paths.push_back(path);
   (app.form<MdiMain>().*command)();
-  return platform.warnings.size() == 1 ? platform.warnings[0]
-                                       : "<" + std::to_string(platform.warnings.size()) + " warnings>";
+  const std::vector<forms::MessageBox> warnings = platform.warnings();
+  return warnings.size() == 1 ? warnings[0].text : "<" + std::to_string(warnings.size()) + " warnings>";
 }
 
 struct Case {
