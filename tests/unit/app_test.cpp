@@ -438,6 +438,8 @@ const Input kInputs[] = {
      [](App&, const Desk& d, const Page&) { return d.drops == 1; }},
 };
 
+void PrintTo(const Input& input, std::ostream* os) { *os << input.what; }
+
 struct EveryInput : Reach, ::testing::WithParamInterface<Input> {};
 
 TEST_P(EveryInput, ReachesAShownWindow) {
