@@ -190,7 +190,8 @@ class App {
   void userDropFile(const std::string& path);
 
   // --- What the user does -----------------------------------------------------------------
-  // Each is refused, doing nothing, where refusal() names a reason.
+  // Each of these but userMoved (the window system's report) does nothing where refusal()
+  // names a reason for the window, control or item it acts on.
   void start(std::string_view firstForm);
   void userClick(Control& control);
   void userDblClick(Control& control);
