@@ -217,7 +217,11 @@ void App::end() {
 Form* App::activeChild() const { return activeChild_; }
 Form* App::activeWindow() const { return activeWindow_; }
 std::vector<Form*> App::childZOrder() const { return childZ_; }
-Form* App::modalForm() const { return modalStack_.empty() ? nullptr : modalStack_.back(); }
+Form* App::modalForm() const {
+  for (auto it = modalStack_.rbegin(); it != modalStack_.rend(); ++it)
+    if ((*it)->shown()) return *it;
+  return nullptr;
+}
 
 Form* App::menuBarOwner() const {
   if (activeChild_ != nullptr && activeChild_->hasMenuBar()) return activeChild_;
@@ -283,29 +287,15 @@ void App::notify(MenuItem& item) {
   if (observer_) observer_->menuChanged(item);
 }
 
-namespace {
-// Counts a box or dialog as up for as long as it is shown.
-class DialogUp {
- public:
-  explicit DialogUp(int& count) : count_(count) { ++count_; }
-  ~DialogUp() { --count_; }
-  DialogUp(const DialogUp&) = delete;
-  DialogUp& operator=(const DialogUp&) = delete;
-
- private:
-  int& count_;
-};
-}  // namespace
-
 Answer App::message(const MessageBox& box) {
   if (ended_) return box.defaultButton;
-  const DialogUp up(dialogs_);
+  const BoxUp up(*this);
   return platform_.message(box);
 }
 
 std::optional<std::string> App::fileDialog(const FileDialog& dialog) {
   if (ended_) return std::nullopt;
-  const DialogUp up(dialogs_);
+  const BoxUp up(*this);
   return platform_.fileDialog(dialog);
 }
 
@@ -321,7 +311,7 @@ bool App::ask(const std::string& title, const std::string& text) {
 
 std::string App::input(const std::string& prompt, const std::string& defaultText) {
   if (ended_) return {};
-  const DialogUp up(dialogs_);
+  const BoxUp up(*this);
   return platform_.input({.prompt = prompt, .defaultText = defaultText}).value_or(std::string());
 }
 
@@ -341,7 +331,7 @@ void App::start(std::string_view firstForm) {
 }
 
 void App::userActivate(Form& form) {
-  if (ended_) return;
+  if (!reachable(form)) return;
   dispatch([&] {
     if (form.isChild()) {
       Form* main = mainForm();
@@ -352,7 +342,7 @@ void App::userActivate(Form& form) {
 }
 
 void App::userClick(Control& control) {
-  if (ended_) return;
+  if (!reachable(control)) return;
   dispatch([&] {
     userActivate(control.form());
     if (control.canTakeFocus()) setFocus(control);
@@ -365,7 +355,7 @@ void App::userClick(Control& control) {
 }
 
 void App::userDblClick(Control& control) {
-  if (ended_) return;
+  if (!reachable(control)) return;
   dispatch([&] {
     userActivate(control.form());
     if (control.onDblClick) control.onDblClick();
@@ -373,7 +363,7 @@ void App::userDblClick(Control& control) {
 }
 
 void App::userType(Control& control, const std::string& chars, bool replace) {
-  if (ended_) return;
+  if (!reachable(control)) return;
   dispatch([&] {
     userActivate(control.form());
     if (control.canTakeFocus()) setFocus(control);
@@ -383,7 +373,7 @@ void App::userType(Control& control, const std::string& chars, bool replace) {
 }
 
 void App::userEdited(Control& control, std::string text) {
-  if (control.look().discardsTyping) return;
+  if (control.look().discardsTyping || !reachable(control)) return;
   control.storeTypedText(std::move(text));
   if (watcher_) watcher_->valueChanged(control);
 }
@@ -392,7 +382,7 @@ void App::userEdited(Control& control, std::string text) {
 // one of a menu bar that is not shown, nor a hidden or greyed one, nor while a modal
 // window or a box holds the input.
 void App::userChoose(MenuItem& item) {
-  if (ended_ || inputHeld() || !item.choosable() || !menuBarReachable(item.form())) return;
+  if (!reachable(item)) return;
   dispatch([&] {
     if (item.onClick) item.onClick();
   });
@@ -400,7 +390,7 @@ void App::userChoose(MenuItem& item) {
 
 bool App::acceptsDroppedFile(const std::string& path) const {
   const Form* main = mainForm();
-  return !ended_ && !inputHeld() && main != nullptr && main->shown() && main->acceptsDroppedFile(path);
+  return main != nullptr && reachable(*main) && main->acceptsDroppedFile(path);
 }
 
 void App::userDropFile(const std::string& path) {
@@ -410,7 +400,7 @@ void App::userDropFile(const std::string& path) {
 }
 
 void App::userClose(Form& form) {
-  if (ended_ || !form.look().closable) return;
+  if (!form.look().closable || !reachable(form)) return;
   dispatch([&] { form.closedByUser(); });
 }
 
@@ -423,10 +413,58 @@ void App::userMoved(Form& form, int left, int top) {
   dispatch([&] { form.movedByUser(); });
 }
 
-void App::userPress(Form& form, Key key) {
-  if (ended_) return;
-  Control* button = key == Key::Enter ? form.defaultButton() : form.cancelButton();
-  if (button != nullptr && button->reachable()) userClick(*button);
+std::string App::refusal(const Form& form) const {
+  if (ended_) return "the program has ended";
+  if (form.destroyed()) return form.name() + " does not exist";
+  if (!form.shown()) return form.name() + " is hidden";
+  // A box is above every window, modal ones included.
+  if (boxes_ > 0) return "a box is open";
+  if (const Form* modal = modalForm(); modal != nullptr && modal != &form)
+    return "the modal window " + modal->name() + " is open";
+  return {};
+}
+
+std::string App::refusal(const Control& control) const {
+  if (std::string why = refusal(control.form()); !why.empty()) return why;
+  const std::string who = control.form().name() + "." + control.fullName();
+  if (!control.visible()) return who + " is hidden";
+  if (!control.enabled()) return who + " is disabled";
+  for (const Control* in = control.container(); in != nullptr; in = in->container()) {
+    if (!in->visible()) return who + " is inside " + in->fullName() + ", which is hidden";
+    if (!in->enabled()) return who + " is inside " + in->fullName() + ", which is disabled";
+  }
+  return {};
+}
+
+std::string App::refusal(const MenuItem& item) const {
+  const Form& form = item.form();
+  if (std::string why = refusal(form); !why.empty()) return why;
+  if (!menuBarReachable(form)) return "the menu bar of " + form.name() + " is not shown";
+  for (const MenuItem* m = &item; m != nullptr; m = m->parent()) {
+    const std::string who = m == &item ? "menu item " + item.name() : item.name() + "'s menu " + m->name();
+    if (!m->visible()) return who + " is hidden";
+    if (!m->enabled()) return who + " is disabled";
+  }
+  if (item.separator()) return item.name() + " is a separator";
+  return {};
+}
+
+Control* App::keyButton(const Form& form, Key key) const {
+  Control* button = nullptr;
+  if (key == Key::Esc) {
+    button = form.cancelButton();
+  } else {
+    Control* focus = form.focusControl();
+    const bool focusedButton = focus != nullptr && focus->kind() == Kind::CommandButton;
+    button = focusedButton && !form.look().enterAlwaysPressesDefault ? focus : form.defaultButton();
+  }
+  return button != nullptr && reachable(*button) ? button : nullptr;
+}
+
+bool App::userPress(Form& form, Key key) {
+  Control* button = keyButton(form, key);
+  if (button != nullptr) userClick(*button);
+  return button != nullptr;
 }
 
 // --- Documents to save before the program ends ---------------------------------------------

@@ -3,7 +3,8 @@
 // never a second instance, and shows, modal shows, hides, destruction, z-order, the
 // active child window, the menu bar in force and the keyboard focus are kept here.
 // Everything a user does enters through the user* functions, which the Qt view and the
-// scenario runner both call.
+// scenario runner both call; each takes only what the user can reach (refusal), so no
+// input gets behind a modal window or a box, and the keys' rule (keyButton) is here too.
 #pragma once
 
 #include <functional>
@@ -134,9 +135,44 @@ class App {
   // The common file dialog; the chosen path, or nothing when the user cancels.
   std::optional<std::string> fileDialog(const FileDialog& dialog);
   void processEvents(int passes) { platform_.processEvents(passes); }
-  // A modal window, message box, input box or file dialog is up: it holds the input,
-  // and nothing else the user does reaches the program's other windows.
-  bool inputHeld() const { return !modalStack_.empty() || dialogs_ > 0; }
+  // A box or dialog counts as up, holding the input, for as long as one of these lives.
+  // The boxes above count themselves; a dialog the platform brings up on its own (the
+  // print dialog) is held up by one.
+  class BoxUp {
+   public:
+    explicit BoxUp(App& app) : app_(app) { ++app_.boxes_; }
+    ~BoxUp() { --app_.boxes_; }
+    BoxUp(const BoxUp&) = delete;
+    BoxUp& operator=(const BoxUp&) = delete;
+
+   private:
+    App& app_;
+  };
+
+  // --- What the user can reach ------------------------------------------------------------
+  // A box or a modal window is up: it holds the input, and nothing the user does reaches
+  // the windows behind it.
+  bool inputHeld() const { return boxes_ > 0 || modalForm() != nullptr; }
+  // Why the user's input cannot reach the window now, in words; empty when it can. Input
+  // reaches a shown window, and while a box or a modal window is up only the innermost of
+  // them: "the program has ended", "W is hidden", "a box is open", "the modal window W is
+  // open".
+  std::string refusal(const Form& form) const;
+  // The same for a control, which must be visible and enabled too, with each of its
+  // containers: "W.C is disabled", "W.C is inside Frame1, which is hidden".
+  std::string refusal(const Control& control) const;
+  // The same for a menu item, which must be on a menu bar the user sees, visible and
+  // enabled with each of its menus, and no separator.
+  std::string refusal(const MenuItem& item) const;
+  bool reachable(const Form& form) const { return refusal(form).empty(); }
+  bool reachable(const Control& control) const { return refusal(control).empty(); }
+  bool reachable(const MenuItem& item) const { return refusal(item).empty(); }
+
+  // The command button that the key on the window presses now: for Enter the command
+  // button that has the focus, else the default button (always the default button on a
+  // window that sends every Enter to it); for Esc the cancel button. None where that
+  // button is missing, hidden or disabled, or the user cannot reach it now.
+  Control* keyButton(const Form& form, Key key) const;
 
   // --- A project file handed to the program ------------------------------------------------
   // The file the program was started with (named on its command line): the main window
@@ -151,6 +187,8 @@ class App {
   void userDropFile(const std::string& path);
 
   // --- What the user does -----------------------------------------------------------------
+  // Each of these but userMoved (the window system's report) does nothing where refusal()
+  // names a reason for the window, control or item it acts on.
   void start(std::string_view firstForm);
   void userClick(Control& control);
   void userDblClick(Control& control);
@@ -161,7 +199,9 @@ class App {
   // The user moved the window to left, top (twips, the outer corner of its frame).
   void userMoved(Form& form, int left, int top);
   void userActivate(Form& form);
-  void userPress(Form& form, Key key);
+  // The key on the window presses keyButton(form, key); false when it pressed none, and
+  // the key is left to the control that has the focus.
+  bool userPress(Form& form, Key key);
   // A text edited in the view; stored without echo.
   void userEdited(Control& control, std::string text);
 
@@ -209,7 +249,7 @@ class App {
   Form* activeWindow_ = nullptr;
   Form* menuOwner_ = nullptr;
   int depth_ = 0;
-  int dialogs_ = 0;  // message boxes, input boxes and file dialogs up now
+  int boxes_ = 0;  // message boxes, input boxes and dialogs up now
   std::string startFile_;
   bool ended_ = false;
   struct KeptDocument {

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "io/files.h"
@@ -245,7 +246,10 @@ forms::PrintResult View::printDocument(const forms::TextDocument& document) {
   printer.setPageMargins(
       QMarginsF(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres, kMarginMillimetres),
       QPageLayout::Millimeter);
-  // Without a parent, as the other dialogs: above every window of the program.
+  // Without a parent, as the other dialogs: above every window of the program. While it
+  // is up it holds the input, as the program's boxes do.
+  std::optional<forms::App::BoxUp> up;
+  if (app_ != nullptr) up.emplace(*app_);
   QPrintDialog dialog(&printer);
   dialog.setWindowTitle(QStringLiteral("Print %1").arg(QString::fromStdString(document.title)));
   if (dialog.exec() != QDialog::Accepted) return {forms::PrintResult::Status::Cancelled, {}};

@@ -22,6 +22,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "qt/convert.h"
 #include "qt/find_bar.h"
@@ -73,6 +74,18 @@ bool isQuestionBox(const Control& c) { return c.kind() == Kind::TextBox && c.loo
 
 // What a screen reader says for a text: one line, without the blanks that lay it out.
 QString spoken(const QString& text) { return text.simplified(); }
+
+// Enter (either key) or Esc, with no modifier but the keypad's: the keys the window model
+// gives a rule to.
+std::optional<forms::Key> windowKey(const QKeyEvent& event) {
+  if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return std::nullopt;
+  switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return forms::Key::Enter;
+    case Qt::Key_Escape: return forms::Key::Esc;
+    default: return std::nullopt;
+  }
+}
 
 bool takesFocus(Kind kind) {
   return kind == Kind::TextBox || kind == Kind::CheckBox || kind == Kind::OptionButton ||
@@ -609,18 +622,11 @@ void FormView::edited(Control& c, const QString& text) {
   view_.userEdited(c, fromQt(text));
 }
 
+// A key that the control with the focus left to its window: Enter and Esc go to the model,
+// which presses the button they press there; a key that presses none goes on to the host.
 void FormView::keyPressEvent(QKeyEvent* event) {
-  if (alive() && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-    const int key = event->key();
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && form_->defaultButton() != nullptr) {
-      view_.userPress(*this, forms::Key::Enter);
-      return;
-    }
-    if (key == Qt::Key_Escape && form_->cancelButton() != nullptr) {
-      view_.userPress(*this, forms::Key::Esc);
-      return;
-    }
-  }
+  const std::optional<forms::Key> key = windowKey(*event);
+  if (key && alive() && view_.userPress(*this, *key, controlOf(QApplication::focusWidget()))) return;
   QWidget::keyPressEvent(event);
 }
 
@@ -642,21 +648,17 @@ void FormView::wheelEvent(QWheelEvent* event) {
 
 bool FormView::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
-  // Enter on a button means the same on every desktop: it presses the push button that
-  // has the focus, unless the window sends every Enter to its default button; on a check
-  // box or an option button it is the window's key, never a tick or a selection. Some
+  // Enter on a button means the same on every desktop: it is the window's key, and the
+  // model says which command button it presses, never a tick or a selection. Some
   // desktops' themes (GNOME's) would have Enter press, tick or select the focused button
   // themselves, so the buttons never see it. Space presses, ticks and selects.
   if (type == QEvent::KeyPress && qobject_cast<QAbstractButton*>(watched) != nullptr) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
       Control* c = controls_.value(watched);
-      if (alive() && c != nullptr && c->kind() == Kind::CommandButton &&
-          !form_->look().enterAlwaysPressesDefault) {
-        if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !key->isAutoRepeat()) clicked(*c);
-      } else {
-        keyPressEvent(key);
-      }
+      // A push button takes a held Enter once, as it takes a held Space.
+      const bool held = key->isAutoRepeat() && c != nullptr && c->kind() == Kind::CommandButton;
+      if (alive() && !held && windowKey(*key)) view_.userPress(*this, forms::Key::Enter, c);
       return true;
     }
   }

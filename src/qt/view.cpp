@@ -229,8 +229,7 @@ bool View::fileDrag(QWidget* target, QDropEvent* event) {
   const Qt::DropAction action = event->possibleActions().testFlag(Qt::CopyAction)   ? Qt::CopyAction
                                 : event->possibleActions().testFlag(Qt::LinkAction) ? Qt::LinkAction
                                                                                     : Qt::IgnoreAction;
-  const bool taken = live() && !path.empty() && action != Qt::IgnoreAction &&
-                     QApplication::activeModalWidget() == nullptr && app_->acceptsDroppedFile(path);
+  const bool taken = live() && !path.empty() && action != Qt::IgnoreAction && app_->acceptsDroppedFile(path);
   if (!taken) {
     event->ignore();
     return true;
@@ -514,19 +513,14 @@ void View::ended() {
 
 // --- User actions -----------------------------------------------------------------------
 
-bool View::blockedByModal(const Form& form) const {
-  const Form* modal = app_ != nullptr ? app_->modalForm() : nullptr;
-  return modal != nullptr && modal != &form;
-}
-
-// Qt keeps the user's input away from windows behind a modal one; events sent to them
-// by other means are not the user's either.
+// What the user does goes to the model, which takes only what the user can reach: nothing
+// behind a modal window or a box, though Qt may hand the view events for such a window.
 void View::userClick(forms::Control& control) {
-  if (live() && !blockedByModal(control.form())) app_->userClick(control);
+  if (live()) app_->userClick(control);
 }
 
 void View::userDblClick(forms::Control& control) {
-  if (live() && !blockedByModal(control.form())) app_->userDblClick(control);
+  if (live()) app_->userDblClick(control);
 }
 
 void View::userEdited(forms::Control& control, std::string text) {
@@ -534,23 +528,27 @@ void View::userEdited(forms::Control& control, std::string text) {
 }
 
 void View::userChoose(forms::MenuItem& item) {
-  if (live() && app_->modalForm() == nullptr) app_->userChoose(item);
+  if (live()) app_->userChoose(item);
 }
 
 void View::userClose(FormView& view) {
   Form* form = view.form();
-  if (!live() || form == nullptr || blockedByModal(*form)) return;
-  app_->userClose(*form);
+  if (live() && form != nullptr) app_->userClose(*form);
 }
 
-void View::userPress(FormView& view, forms::Key key) {
+bool View::userPress(FormView& view, forms::Key key, forms::Control* focus) {
   Form* form = view.form();
-  if (live() && form != nullptr && !blockedByModal(*form)) app_->userPress(*form, key);
+  if (!live() || form == nullptr) return false;
+  // The key comes from the control Qt has the focus in: the model's focus is put there
+  // first, should it have lagged behind (a focus that moved while the view was syncing).
+  if (focus != nullptr && &focus->form() == form && focus->canTakeFocus() && form->focusControl() != focus)
+    app_->setFocus(*focus);
+  return app_->userPress(*form, key);
 }
 
 void View::windowActivated(FormView& view) {
   Form* form = view.form();
-  if (!live() || syncing() || form == nullptr || !form->shown() || blockedByModal(*form)) return;
+  if (!live() || syncing() || form == nullptr || !app_->reachable(*form)) return;
   appliedFront_ = form;
   if (app_->activeWindow() != form) app_->userActivate(*form);
   if (!form->topmost()) keepInFront();
@@ -585,8 +583,7 @@ void View::subWindowActivated(QMdiSubWindow* window) {
   auto* child = qobject_cast<ChildWindow*>(window);
   if (!live() || syncing() || child == nullptr || child->formView() == nullptr) return;
   Form* form = child->formView()->form();
-  if (form == nullptr || !form->shown() || blockedByModal(*form)) return;
-  if (app_->activeChild() != form) app_->userActivate(*form);
+  if (form != nullptr && app_->activeChild() != form) app_->userActivate(*form);
 }
 
 void View::onFocusChanged(QWidget*, QWidget* now) {

@@ -90,7 +90,9 @@ class View : public QObject, public forms::Platform, public forms::Observer {
   void userEdited(forms::Control& control, std::string text);
   void userChoose(forms::MenuItem& item);
   void userClose(FormView& view);
-  void userPress(FormView& view, forms::Key key);
+  // The key on the window, from the control that has the keyboard focus (nullptr: none of
+  // the window's); false when it pressed no button, and Qt may have the key.
+  bool userPress(FormView& view, forms::Key key, forms::Control* focus = nullptr);
   void windowActivated(FormView& view);
   void subWindowActivated(QMdiSubWindow* window);
   // The window system moved a separate window: its frame arrived, or the user moved it.
@@ -122,7 +124,6 @@ class View : public QObject, public forms::Platform, public forms::Observer {
   void scheduleFrontWindow();
   void applyMenuBar();
   void maximizeSessions();
-  bool blockedByModal(const forms::Form& form) const;
   // A drag enters, moves over or drops on a widget: true when it carries files and the
   // main window takes it (accepted or refused) before the widget sees it.
   bool fileDrag(QWidget* target, QDropEvent* event);

@@ -169,14 +169,12 @@ class Execution : public forms::Platform {
     const std::string shown = "modal " + form.name();
     const Statement& s = answering(shown);
     if (s.op != Op::Modal || !forms::sameName(s.ref.window, form.name())) mismatch(s, shown);
-    modals_.push_back(&form);
     const Cursor outer = cursor_;
     cursor_ = {&s.body, 0, &s};
     runBlock();
     cursor_ = outer;
     if (form.shown() && !app_->ended())
       fail(s.endLine, "expected " + form.name() + " to be closed at end, but it is still shown");
-    modals_.pop_back();
   }
 
   void processEvents(int) override {}
@@ -248,25 +246,21 @@ class Execution : public forms::Platform {
   }
 
   // --- Reaching what a user can reach -----------------------------------------------------
-
-  // The innermost modal window still shown: it holds all input.
-  Form* blockingModal() const {
-    for (auto it = modals_.rbegin(); it != modals_.rend(); ++it)
-      if ((*it)->shown()) return *it;
-    return nullptr;
-  }
+  // The program says what the user cannot reach, and why; the script failing there says so.
 
   void running(const Statement& s) {
     if (app_->ended()) fail(s.line, s.source + ": the program has ended");
+  }
+
+  void reachable(const Statement& s, const std::string& refusal) {
+    if (!refusal.empty()) fail(s.line, s.source + ": " + refusal);
   }
 
   Form& reachWindow(const Statement& s, const std::string& name) {
     running(s);
     Form* form = app_->find(name);
     if (form == nullptr) fail(s.line, s.source + ": " + name + " does not exist");
-    if (!form->shown()) fail(s.line, s.source + ": " + form->name() + " is hidden");
-    if (Form* modal = blockingModal(); modal != nullptr && modal != form)
-      fail(s.line, s.source + ": the modal window " + modal->name() + " is open");
+    reachable(s, app_->refusal(*form));
     return *form;
   }
 
@@ -274,20 +268,8 @@ class Execution : public forms::Platform {
     Form& form = reachWindow(s, s.ref.window);
     Control* c = form.control(s.ref.control, s.ref.index);
     if (c == nullptr) fail(s.line, s.source + ": " + form.name() + " has no control " + s.ref.controlName());
-    reachable(s, *c, "");
+    reachable(s, app_->refusal(*c));
     return *c;
-  }
-
-  void reachable(const Statement& s, const Control& c, const std::string& role) {
-    const std::string who = role + nameOf(c);
-    if (!c.visible()) fail(s.line, s.source + ": " + who + " is hidden");
-    if (!c.enabled()) fail(s.line, s.source + ": " + who + " is disabled");
-    for (const Control* in = c.container(); in != nullptr; in = in->container()) {
-      if (!in->visible())
-        fail(s.line, s.source + ": " + who + " is inside " + in->fullName() + ", which is hidden");
-      if (!in->enabled())
-        fail(s.line, s.source + ": " + who + " is inside " + in->fullName() + ", which is disabled");
-    }
   }
 
   // --- Statements -------------------------------------------------------------------------
@@ -326,17 +308,12 @@ class Execution : public forms::Platform {
         break;
       }
       case Op::Press: {
+        // A key that presses no button here does nothing, as on the desktop.
         Form& form = reachWindow(s, s.ref.window);
-        Control* button = s.enter ? form.defaultButton() : form.cancelButton();
-        const std::string role = s.enter ? "default button " : "cancel button ";
-        if (button == nullptr)
-          fail(s.line, s.source + ": " + form.name() + " has no " + role.substr(0, role.size() - 1));
-        reachable(s, *button, "the " + role);
         app_->dispatch([&] { app_->userPress(form, s.enter ? forms::Key::Enter : forms::Key::Esc); });
         break;
       }
       case Op::Restart:
-        modals_.clear();
         app_.reset();
         start();
         break;
@@ -361,8 +338,6 @@ class Execution : public forms::Platform {
 
   void choose(const Statement& s) {
     running(s);
-    if (Form* modal = blockingModal())
-      fail(s.line, s.source + ": the modal window " + modal->name() + " is open");
     Form* owner = app_->menuBarOwner();
     if (owner == nullptr || !owner->shown() || !owner->hasMenuBar())
       fail(s.line, s.source + ": no menu bar is shown");
@@ -373,12 +348,7 @@ class Execution : public forms::Platform {
                          elsewhere->form().name() + ", but the menu bar shown is " + owner->name() + "'s");
       fail(s.line, s.source + ": the menu bar of " + owner->name() + " has no item " + s.name);
     }
-    for (const MenuItem* m = item; m != nullptr; m = m->parent()) {
-      const std::string who = m == item ? "menu item " + item->name() : item->name() + "'s menu " + m->name();
-      if (!m->visible()) fail(s.line, s.source + ": " + who + " is hidden");
-      if (!m->enabled()) fail(s.line, s.source + ": " + who + " is disabled");
-    }
-    if (item->separator()) fail(s.line, s.source + ": " + item->name() + " is a separator");
+    reachable(s, app_->refusal(*item));
     app_->dispatch([&] { app_->userChoose(*item); });
   }
 
@@ -578,7 +548,6 @@ class Execution : public forms::Platform {
   const Scenario& scenario_;
   std::unique_ptr<forms::App> app_;
   Cursor cursor_;
-  std::vector<Form*> modals_;  // modal windows whose blocks are running, innermost last
   int line_ = 0;
 };
 

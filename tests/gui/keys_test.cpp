@@ -249,6 +249,18 @@ class KeysTest : public QObject {
     }
   }
 
+  // The window hides its focused button: Qt moves the focus on to the next button, and
+  // Enter presses that one, the button the user sees focused.
+  void enterPressesTheButtonTheFocusMovedTo() {
+    KeyPage& page = showPage();
+    QVERIFY(focusOn(*view, *app, page.ok) != nullptr);
+    page.ok.setVisible(false);
+    QWidget* cancel = view->widget(page.cancel);
+    QTRY_COMPARE(QApplication::focusWidget(), cancel);
+    QTest::keyClick(cancel, Qt::Key_Return);
+    QCOMPARE(toQt(page.pressed), QStringList{"cancel"});
+  }
+
   // --- Tab, Shift+Tab and Ctrl+Tab -------------------------------------------------------------
 
   void tabMovesOnFromAMultiLineBox() {

@@ -50,12 +50,13 @@ TEST_F(MainCaptionTest, NamesTheSavedFileAndMarksChangesUntilTheyAreUndone) {
   platform.path = (folder / "job.prj").string();
   app.userChoose(main.mnusave);
   EXPECT_EQ(main.caption(), "job.prj - KORMIST");
-  Fqdsr& review = app.form<Fqdsr>();
+  Fqdsr& review = app.show<Fqdsr>();
   review.performtxt.setText("5 kN");
   EXPECT_EQ(main.caption(), "job.prj* - KORMIST");
   review.performtxt.setText("");
   EXPECT_EQ(main.caption(), "job.prj - KORMIST");
   // Typing in the view stores the text without echo; it marks the project all the same.
+  app.userClick(review.safereq);  // the user can type only into a box in sight
   app.userEdited(review.safetytxt, "gloves");
   EXPECT_EQ(main.caption(), "job.prj* - KORMIST");
   EXPECT_TRUE(main.project.changed());

@@ -320,7 +320,7 @@ const Case kPassing[] = {
      "  modal dlg2\n"
      "    click dlg2.OK\n"
      "  end\n"
-     "  press dlg \"Enter\"\n"
+     "  click dlg.OK\n"
      "end\n"
      "expect sess.Text2.Text == \" (back)\"\n",
      nullptr},
@@ -382,6 +382,37 @@ const Case kPassing[] = {
      "press start \"esc\"\n"
      "expect ended\n"
      "expect start absent\n",
+     nullptr},
+    {"Enter presses the command button that has the focus, else the default button",
+     "click start.ok\n"
+     "click sess.Command1\n"
+     "modal dlg\n"
+     "  click dlg.ask\n"
+     "  info \"Inside\"\n"
+     "  press dlg \"Enter\"\n"
+     "  info \"Inside\"\n"
+     "  type dlg.Text1 \"typed\"\n"
+     "  press dlg \"Enter\"\n"
+     "end\n"
+     "expect sess.Text2.Text == \"typed (back)\"\n",
+     nullptr},
+    {"a key whose button is missing, hidden or disabled does nothing",
+     "click start.ok\n"
+     "click sess.Command1\n"
+     "modal dlg\n"
+     "  press dlg \"Esc\"\n"
+     "  type dlg.Text1 \"typed\"\n"
+     "  set dlg.OK.Visible false\n"
+     "  press dlg \"Enter\"\n"
+     "  set dlg.OK.Visible true\n"
+     "  set dlg.OK.Enabled false\n"
+     "  press dlg \"Enter\"\n"
+     "  expect dlg shown\n"
+     "  expect sess.Text2.Text == \"\"\n"
+     "  set dlg.OK.Enabled true\n"
+     "  press dlg \"Enter\"\n"
+     "end\n"
+     "expect sess.Text2.Text == \"typed (back)\"\n",
      nullptr},
     {"closing windows: a child loses its answers, the main window ends the program",
      "click start.ok\n"
@@ -574,13 +605,20 @@ const Case kActionFailures[] = {
      "menu mnunone\n",
      "t.scn:3: menu mnunone: the menu bar of main has no item mnunone"},
     {"a separator", "click start.ok\nmenu sep1\n", "t.scn:3: menu sep1: sep1 is a separator"},
-    {"Esc on a window without a cancel button",
+    {"a key on a window behind a modal one",
+     "click start.ok\n"
+     "click sess.Command1\n"
+     "modal dlg\n"
+     "  press sess \"Esc\"\n"
+     "end\n",
+     "t.scn:5: press sess \"Esc\": the modal window dlg is open"},
+    {"Esc on a window without a cancel button leaves it open",
      "click start.ok\n"
      "click sess.Command1\n"
      "modal dlg\n"
      "  press dlg \"Esc\"\n"
      "end\n",
-     "t.scn:5: press dlg \"Esc\": dlg has no cancel button"},
+     "t.scn:6: expected dlg to be closed at end, but it is still shown"},
     {"anything after the program has ended",
      "click start.cancel\n"
      "click start.ok\n",
