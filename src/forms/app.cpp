@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <cstdio>
+#include <ctime>
 
 namespace forms {
 
@@ -12,6 +15,40 @@ std::string lower(std::string_view s) {
 }
 
 bool sameName(std::string_view a, std::string_view b) { return a.size() == b.size() && lower(a) == lower(b); }
+
+std::string toString(const LocalTime& t) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d", t.year, t.month, t.day, t.hour, t.minute);
+  return text;
+}
+
+std::optional<LocalTime> parseLocalTime(std::string_view text) {
+  // YYYY-MM-DD HH:MM, every digit written.
+  constexpr std::string_view kShape = "dddd-dd-dd dd:dd";
+  if (text.size() != kShape.size()) return std::nullopt;
+  for (size_t i = 0; i < text.size(); ++i)
+    if (kShape[i] == 'd' ? !std::isdigit(static_cast<unsigned char>(text[i])) : text[i] != kShape[i])
+      return std::nullopt;
+  const auto number = [&](size_t at, size_t length) {
+    int n = 0;
+    std::from_chars(text.data() + at, text.data() + at + length, n);
+    return n;
+  };
+  LocalTime t{number(0, 4), number(5, 2), number(8, 2), number(11, 2), number(14, 2)};
+  const bool leap = (t.year % 4 == 0 && t.year % 100 != 0) || t.year % 400 == 0;
+  const int days[] = {31, leap ? 29 : 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (t.year < 1 || t.month < 1 || t.month > 12 || t.day < 1 || t.day > days[t.month - 1] || t.hour > 23 ||
+      t.minute > 59)
+    return std::nullopt;
+  return t;
+}
+
+LocalTime systemLocalTime() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  if (localtime_r(&now, &local) == nullptr) return {};
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min};
+}
 
 std::string toString(Buttons b) {
   switch (b) {

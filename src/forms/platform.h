@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "forms/types.h"
@@ -65,6 +66,24 @@ struct PrintResult {
   std::string failure;
 };
 
+// A local time to the minute, as the program's clock reads it.
+struct LocalTime {
+  int year = 2000;
+  int month = 1;
+  int day = 1;
+  int hour = 0;
+  int minute = 0;
+  bool operator==(const LocalTime&) const = default;
+};
+
+// "YYYY-MM-DD HH:MM".
+std::string toString(const LocalTime& t);
+// The time a "YYYY-MM-DD HH:MM" text names, if it is one: a real date of the years 1 to
+// 9999 and a time of day.
+std::optional<LocalTime> parseLocalTime(std::string_view text);
+// The system's clock, in the user's time zone.
+LocalTime systemLocalTime();
+
 std::string toString(Buttons b);
 std::string toString(Icon i);
 std::string toString(Answer a);
@@ -82,6 +101,9 @@ class Platform {
   virtual void processEvents(int passes) = 0;
   // Screen size in twips.
   virtual Size screenSize() const = 0;
+  // What the program's clock reads now: the system's local time, unless a desktop says
+  // otherwise (the scenario runner sets its own).
+  virtual LocalTime now() const { return systemLocalTime(); }
 
   // The user's settings, kept between runs of the program: a list of texts under a key,
   // empty for a key never set. The Qt view keeps them in QSettings; by default they live

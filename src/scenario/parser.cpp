@@ -457,6 +457,11 @@ class Parser {
     } else if (keyword == "restart") {
       s.op = Op::Restart;
       if (!open_.empty()) line.fail("restart cannot stand inside a modal block");
+    } else if (keyword == "clock") {
+      s.op = Op::Clock;
+      s.text = line.string("the local time \"YYYY-MM-DD HH:MM\"");
+      if (!forms::parseLocalTime(s.text))
+        line.fail("clock takes a real local time written \"YYYY-MM-DD HH:MM\", not " + quote(s.text));
     } else if (keyword == "set") {
       s.op = Op::Set;
       s.ref = parseRef(line.word("WINDOW.CONTROL.PROPERTY"), true, line);
@@ -588,13 +593,17 @@ class Parser {
         s.op = Op::ExpectFileContent;
         s.text = line.string("the file's contents");
       } else {
-        const std::string state = lowered(line.word("==, absent or exists"));
-        if (state == "absent")
+        const std::string state = lowered(line.word("==, starts, absent or exists"));
+        if (state == "absent") {
           s.op = Op::ExpectFileAbsent;
-        else if (state == "exists")
+        } else if (state == "exists") {
           s.op = Op::ExpectFileExists;
-        else
-          line.fail("expected == \"CONTENT\", absent or exists after the file's name");
+        } else if (state == "starts") {
+          s.op = Op::ExpectFileStarts;
+          s.text = line.string("the file's first bytes");
+        } else {
+          line.fail("expected == \"CONTENT\", starts \"CONTENT\", absent or exists after the file's name");
+        }
       }
     } else if (line.next(Token::Kind::Word) && line.next(Token::Kind::Equals, 1)) {
       s.op = Op::ExpectProp;

@@ -180,6 +180,8 @@ class Execution : public forms::Platform {
   void processEvents(int) override {}
 
   forms::Size screenSize() const override { return kScreen; }
+  // The scenario's clock: what its last clock statement set, across restarts too.
+  forms::LocalTime now() const override { return clock_; }
 
  private:
   struct Cursor {
@@ -317,6 +319,7 @@ class Execution : public forms::Platform {
         app_.reset();
         start();
         break;
+      case Op::Clock: clock_ = forms::parseLocalTime(s.text).value_or(forms::LocalTime{}); break;
       case Op::Set: set(s); break;
       case Op::WriteFile: writeFile(s); break;
       case Op::Info:
@@ -455,7 +458,8 @@ class Execution : public forms::Platform {
                            (focus == nullptr ? std::string("nowhere") : "in " + nameOf(*focus)));
         break;
       }
-      case Op::ExpectFileContent: checkFile(s); break;
+      case Op::ExpectFileContent:
+      case Op::ExpectFileStarts: checkFile(s); break;
       case Op::ExpectFileAbsent: {
         std::error_code error;
         const fs::file_status st = fs::symlink_status(s.name, error);
@@ -530,8 +534,10 @@ class Execution : public forms::Platform {
                                    : (item->enabled() ? "enabled" : "disabled")));
   }
 
+  // The file holds exactly the statement's bytes, or (starts) begins with them.
   void checkFile(const Statement& s) {
-    const std::string what = "file " + quote(s.name) + " == " + quote(s.text);
+    const bool starts = s.op == Op::ExpectFileStarts;
+    const std::string what = "file " + quote(s.name) + (starts ? " starts " : " == ") + quote(s.text);
     std::error_code error;
     if (fs::is_directory(s.name, error)) fail(s.line, "expected " + what + ", but it is a folder");
     std::ifstream in(s.name, std::ios::binary);
@@ -539,8 +545,13 @@ class Execution : public forms::Platform {
     std::ostringstream bytes;
     bytes << in.rdbuf();
     const std::string held = bytes.str();
-    if (held != s.text)
-      fail(s.line, "expected " + what + ", but it holds " + quote(held) + difference(s.text, held));
+    if (starts ? !held.starts_with(s.text) : held != s.text) {
+      // A file that begins as expected and goes on is shown only as far as the expectation.
+      const std::string shown =
+          starts && held.size() > s.text.size() + 40 ? held.substr(0, s.text.size() + 40) : held;
+      fail(s.line, "expected " + what + ", but it " + (shown.size() < held.size() ? "starts " : "holds ") +
+                       quote(shown) + difference(s.text, held));
+    }
   }
 
   const Runner::Installer& install_;
@@ -549,6 +560,7 @@ class Execution : public forms::Platform {
   std::unique_ptr<forms::App> app_;
   Cursor cursor_;
   int line_ = 0;
+  forms::LocalTime clock_;  // 2000-01-01 00:00 until a clock statement
 };
 
 // A fresh empty folder under the system's temporary folder, made the working directory

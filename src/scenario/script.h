@@ -40,6 +40,7 @@ enum class Op {
   Activate,
   Press,
   Restart,
+  Clock,
   // What another window or another program writes.
   Set,
   WriteFile,
@@ -66,6 +67,7 @@ enum class Op {
   ExpectMenuDisabled,
   ExpectFocus,
   ExpectFileContent,
+  ExpectFileStarts,
   ExpectFileAbsent,
   ExpectFileExists,
   ExpectEnded,

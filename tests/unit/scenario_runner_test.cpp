@@ -35,10 +35,13 @@ class Start : public Form {
       app().destroy(*this);
     };
     cancel.onClick = [this] { app().destroy(*this); };
+    tell.onClick = [this] { app().info(toString(app().platform().now())); };
   }
   CommandButton ok{*this, "ok"};
   CommandButton cancel{*this, "cancel"};
   Label where{*this, "where"};
+  // Says what the program's clock reads.
+  CommandButton tell{*this, "tell"};
   void load() override {
     centreOnScreen();
     where.setCaption(std::to_string(geometry().left) + "," + std::to_string(geometry().top));
@@ -434,6 +437,25 @@ const Case kPassing[] = {
      "click start.ok\n"
      "expect sess.Text2.Text == \"\"\n",
      nullptr},
+    {"the clock reads 2000-01-01 00:00 until a clock statement sets it, across a restart too",
+     "click start.tell\n"
+     "info \"2000-01-01 00:00\"\n"
+     "clock \"2027-02-28 23:59\"\n"
+     "click start.tell\n"
+     "info \"2027-02-28 23:59\"\n"
+     "restart\n"
+     "click start.tell\n"
+     "info \"2027-02-28 23:59\"\n"
+     "clock \"2028-02-29 07:05\"\n"
+     "click start.tell\n"
+     "info \"2028-02-29 07:05\"\n",
+     nullptr},
+    {"a file's first bytes, with anything after them",
+     "write file \"a.txt\" \"1\\r\\n0\\r\\nannex\"\n"
+     "expect file \"a.txt\" starts \"1\\r\\n0\\r\\n\"\n"
+     "expect file \"a.txt\" starts \"\"\n"
+     "expect file \"a.txt\" starts \"1\\r\\n0\\r\\nannex\"\n",
+     nullptr},
 };
 INSTANTIATE_TEST_SUITE_P(Passing, ScenarioRun, ::testing::ValuesIn(kPassing));
 
@@ -688,6 +710,13 @@ const Case kCheckFailures[] = {
      "t.scn:5: expected the focus in sess.Text2, but it is in sess.Check1"},
     {"a file's bytes", "write file \"a.txt\" \"x\\r\\n\\x00\"\nexpect file \"a.txt\" == \"x\\n\"\n",
      "t.scn:3: expected file \"a.txt\" == \"x\\n\", but it holds \"x\\r\\n\\x00\""},
+    {"a file that starts otherwise", "write file \"a.txt\" \"abc\"\nexpect file \"a.txt\" starts \"ab\\r\"\n",
+     "t.scn:3: expected file \"a.txt\" starts \"ab\\r\", but it holds \"abc\""},
+    {"a file shorter than its expected start",
+     "write file \"a.txt\" \"ab\"\nexpect file \"a.txt\" starts \"abc\"\n",
+     "t.scn:3: expected file \"a.txt\" starts \"abc\", but it holds \"ab\""},
+    {"a file that is not there to start", "expect file \"a.txt\" starts \"\"\n",
+     "t.scn:2: expected file \"a.txt\" starts \"\", but there is no such file"},
     {"a file that is not there", "expect file \"a.txt\" == \"\"\n",
      "t.scn:2: expected file \"a.txt\" == \"\", but there is no such file"},
     {"a file that should be absent", "write file \"a.txt\" \"\"\nexpect file \"a.txt\" absent\n",
@@ -796,6 +825,14 @@ const SyntaxCase kSyntax[] = {
     {"scenario \"x\"\n  input \"P\" \"D\" -> maybe\n",
      "bad.scn:2: expected the reply or cancel (a string in double quotes), found \"maybe\""},
     {"scenario \"x\"\n  press start \"Space\"\n", "bad.scn:2: press takes \"Enter\" or \"Esc\""},
+    {"scenario \"x\"\n  clock \"2027-02-29 10:00\"\n",
+     "bad.scn:2: clock takes a real local time written \"YYYY-MM-DD HH:MM\", not \"2027-02-29 10:00\""},
+    {"scenario \"x\"\n  clock \"2027-1-3 10:00\"\n",
+     "bad.scn:2: clock takes a real local time written \"YYYY-MM-DD HH:MM\", not \"2027-1-3 10:00\""},
+    {"scenario \"x\"\n  clock \"2027-01-03 24:00\"\n",
+     "bad.scn:2: clock takes a real local time written \"YYYY-MM-DD HH:MM\", not \"2027-01-03 24:00\""},
+    {"scenario \"x\"\n  expect file \"a\" starts\n",
+     "bad.scn:2: expected the file's first bytes (a string in double quotes), found the end of the line"},
     {"scenario \"x\"\n  write file \"../up.txt\" \"\"\n",
      "bad.scn:2: write file takes a relative path inside the working directory, not \"../up.txt\""},
     {"scenario \"x\"\n  click a.b now\n", "bad.scn:2: unexpected \"now\" after the statement"},
