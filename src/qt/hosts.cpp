@@ -50,6 +50,7 @@ MainWindow::MainWindow(View& view) : view_(view) {
   activated_ = connect(mdi_, &QMdiArea::subWindowActivated, &view_, [this](QMdiSubWindow* window) {
     view_.subWindowActivated(window);
     updateTitle();
+    updateWindowButtons();
   });
 }
 
@@ -99,6 +100,21 @@ void MainWindow::updateTitle() {
   titling_ = false;
 }
 
+void MainWindow::updateWindowButtons() {
+  const QMdiSubWindow* current = mdi_->currentSubWindow();
+  // Qt puts a maximized child's own buttons in when that child comes to the front.
+  if (current != nullptr && current->isMaximized() &&
+      current->windowFlags().testFlag(Qt::WindowSystemMenuHint))
+    return;
+  QMenuBar* bar = menuBar();
+  for (const Qt::Corner corner : {Qt::TopLeftCorner, Qt::TopRightCorner}) {
+    QWidget* buttons = bar->cornerWidget(corner);
+    if (buttons == nullptr) continue;
+    buttons->hide();
+    bar->setCornerWidget(nullptr, corner);
+  }
+}
+
 ChildWindow::ChildWindow(View& view, FormView* formView) : view_(view), formView_(formView) {
   setWidget(formView);
   formView->setHost(this);
@@ -106,10 +122,15 @@ ChildWindow::ChildWindow(View& view, FormView* formView) : view_(view), formView
   setWindowIcon(windowMenuIcon());
   // Maximized or restored by the user: the frame's caption names it or not. Not while
   // the windows are being taken down.
-  connect(this, &QMdiSubWindow::windowStateChanged, this, [this] {
-    if (!view_.live()) return;
-    if (MainWindow* main = view_.mainWindow()) main->updateTitle();
-  });
+  connect(this, &QMdiSubWindow::windowStateChanged, this,
+          [this](Qt::WindowStates before, Qt::WindowStates now) {
+            if (!view_.live()) return;
+            MainWindow* main = view_.mainWindow();
+            if (main == nullptr) return;
+            main->updateTitle();
+            // Activation is reported here before the MDI area names the new current child.
+            if ((before ^ now).testFlag(Qt::WindowMaximized)) main->updateWindowButtons();
+          });
 }
 
 Qt::WindowFlags ChildWindow::flags() const {

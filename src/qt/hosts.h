@@ -32,6 +32,11 @@ class MainWindow : public QMainWindow {
   // maximized and has a caption. The frame's title is written here only: the maximized
   // children's own way of writing it is switched off (ChildWindow::eventFilter).
   void updateTitle();
+  // The window menu box and the buttons a maximized child puts into the menu bar: those
+  // of the current child while it is maximized, none for a child at its own size or one
+  // that offers none. Qt leaves a maximized child's there when a child without them comes
+  // to the front, where they would close a window that is not the active one.
+  void updateWindowButtons();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
