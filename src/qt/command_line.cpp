@@ -146,6 +146,7 @@ CommandLine readCommandLine(const QStringList& arguments) {
   }
   line.platformAsked = parser.isSet(QStringLiteral("platform"));
   line.styleAsked = parser.isSet(QStringLiteral("style"));
+  line.displayAsked = parser.isSet(QStringLiteral("display"));
   takeFile(line, arguments, parser.positionalArguments());
   return line;
 }

@@ -16,6 +16,7 @@ namespace kormist::view {
 struct CommandLine {
   bool platformAsked = false;  // -platform: Qt starts on that platform
   bool styleAsked = false;     // -style: the windows are drawn in that style, not the classic look
+  bool displayAsked = false;   // -display: the X display to open, instead of DISPLAY
 
   // The project file to open once the main window is up, as an absolute path; empty
   // when none is named.

@@ -76,16 +76,17 @@ QByteArray projectBytes() {
   return QByteArray::fromStdString(bytes);
 }
 
-// The built program, run with no display at all.
+// The built program, run with no display at all (or only those `set` names).
 struct Run {
   int status = -1;
   QString out;
   QString err;
 };
-Run runBuilt(const QStringList& arguments) {
+Run runBuilt(const QStringList& arguments, const std::vector<std::pair<QString, QString>>& set = {}) {
   QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
+  for (const auto& [name, value] : set) environment.insert(name, value);
   process.setProcessEnvironment(environment);
   process.start(QStringLiteral(KORMIST_PROGRAM), arguments);
   if (!process.waitForFinished(10000)) {
@@ -251,6 +252,15 @@ class OpenTest : public QObject {
                                   R"(a\.prj, b\.prj\nTry 'kormist --help' for more information\.\n$)";
     QTest::newRow("an unknown option") << QStringList{"--bogus"} << 2 << "^$"
                                        << "^kormist: Unknown option 'bogus'";
+    // With no display and no platform chosen it says what it needs, and does not abort.
+    const QString noDesktop = QStringLiteral(
+        R"(^KORMIST needs a graphical desktop: neither DISPLAY nor WAYLAND_DISPLAY is set\.\n$)");
+    QTest::newRow("no arguments") << QStringList() << 1 << "^$" << noDesktop;
+    QTest::newRow("a file") << QStringList{"plan.prj"} << 1 << "^$" << noDesktop;
+    QTest::newRow("-style") << QStringList{"-style", "Fusion"} << 1 << "^$" << noDesktop;
+    // -display names an X display: Qt is asked to open it, and says it cannot.
+    QTest::newRow("-display") << QStringList{"-display", ":kormist-none"} << -1 << "^$"
+                              << R"(could not connect to display :kormist-none)";
   }
   void theProgramAnswersWithNoDisplay() {
     QFETCH(QStringList, arguments);
@@ -261,6 +271,20 @@ class OpenTest : public QObject {
     QCOMPARE(run.status, status);
     QVERIFY2(QRegularExpression(out).match(run.out).hasMatch(), qPrintable(run.out));
     QVERIFY2(QRegularExpression(err).match(run.err).hasMatch(), qPrintable(run.err));
+  }
+
+  // With no platform chosen: X11 first only where there is an X display; on a Wayland
+  // session without one, Qt tries Wayland first and says nothing about X11 before.
+  void platformFollowsTheDisplays() {
+    QCOMPARE(kormist::view::platformsFor(true, true), QByteArray("xcb;wayland"));
+    QCOMPARE(kormist::view::platformsFor(true, false), QByteArray("xcb;wayland"));
+    QCOMPARE(kormist::view::platformsFor(false, true), QByteArray("wayland;xcb"));
+    QCOMPARE(kormist::view::platformsFor(false, false), QByteArray());
+    const Run run = runBuilt({}, {{"WAYLAND_DISPLAY", "kormist-no-compositor"}});
+    QVERIFY2(run.status != 0, qPrintable(run.err));
+    const QString first = run.err.section(QLatin1Char('\n'), 0, 0);
+    QVERIFY2(first.contains(QLatin1String("wayland")) && !first.contains(QLatin1String("xcb")),
+             qPrintable(run.err));
   }
 
   // Qt takes its own options out before the project file is read again: the program

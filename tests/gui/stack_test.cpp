@@ -342,7 +342,8 @@ class StackTest : public QObject {
     QVERIFY(above(toolId, mainId));
   }
 
-  // With no platform chosen, X11 first (XWayland on a Wayland desktop), then Wayland.
+  // With no platform chosen on an X display, X11 first (XWayland on a Wayland desktop),
+  // then Wayland.
   void platformIsX11FirstUnlessChosen_data() {
     QTest::addColumn<bool>("set");
     QTest::addColumn<QByteArray>("platform");
@@ -369,7 +370,16 @@ class StackTest : public QObject {
       qputenv("QT_QPA_PLATFORM", platform);
     else
       qunsetenv("QT_QPA_PLATFORM");
-    kormist::view::choosePlatform(kormist::view::readCommandLine(QStringList{"kormist"} + arguments));
+    // On an X display (which the offscreen runs may not have).
+    const QByteArray display = qgetenv("DISPLAY");
+    qputenv("DISPLAY", ":0");
+    kormist::view::CommandLine line = kormist::view::readCommandLine(QStringList{"kormist"} + arguments);
+    kormist::view::choosePlatform(line);
+    QVERIFY(!line.ends());
+    if (display.isEmpty())
+      qunsetenv("DISPLAY");
+    else
+      qputenv("DISPLAY", display);
     const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
     if (wasSet)
       qputenv("QT_QPA_PLATFORM", before);
