@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QSettings>
+#include <QStyle>
 #include <QTextEdit>
 #include <QTimer>
 #include <QUrl>
@@ -180,6 +181,19 @@ QPoint View::onScreen(QPoint at, QSize frame) const {
           std::max(free.top(), std::min(at.y(), free.bottom() + 1 - frame.height()))};
 }
 
+// Whether the window lies whole on the free part of its screen at its size, with a title
+// bar above it: until the window manager has framed it, its frame is taken to be a title
+// bar as high as Qt draws one.
+bool View::fitsScreen(const QWidget& window) const {
+  const QScreen* screen = QGuiApplication::screenAt(window.geometry().center());
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return true;
+  QSize frame = window.frameGeometry().size();
+  if (frame == window.size()) frame += QSize(0, window.style()->pixelMetric(QStyle::PM_TitleBarHeight));
+  const QSize free = screen->availableGeometry().size();
+  return frame.width() <= free.width() && frame.height() <= free.height();
+}
+
 void View::applyStacking(Form& form, QWidget& window) {
   auto* top = qobject_cast<TopWindow*>(&window);
   if (top == nullptr || top->stacking() == stackingOf(form)) return;
@@ -279,7 +293,13 @@ void View::showWindow(Form& form, FormView& view) {
   switch (form.kind()) {
     case FormKind::Main:
       placeWindow(form, *window);
-      window->show();
+      // A screen too small for the window at its design size (a small screen, or a large
+      // scale factor) gets it maximized: the window manager then keeps its title bar and
+      // edges on the screen, which a window merely sized to the screen does not.
+      if (fitsScreen(*window))
+        window->show();
+      else
+        window->showMaximized();
       maximizeSessions();
       showWaitingWindows();
       keepInFront();

@@ -111,6 +111,7 @@ class View : public QObject, public forms::Platform, public forms::Observer {
   void showWaitingWindows();
   void placeWindow(forms::Form& form, QWidget& window);
   QPoint onScreen(QPoint at, QSize frame) const;
+  bool fitsScreen(const QWidget& window) const;
   void fitFrame(TopWindow& window);
   Stacking stackingOf(const forms::Form& form);
   void prepareTopWindow(forms::Form& form, TopWindow& window);

@@ -143,6 +143,8 @@ for desktop in none GNOME; do
     fail "$desktop: Sessions Completed is no tool window: $(xprop -id "$sessions" _NET_WM_WINDOW_TYPE)"
   xprop -id "$sessions" _NET_WM_STATE | grep -q ABOVE && fail "$desktop: Sessions Completed stays above other programs"
   above "$sessions" "$main" || fail "$desktop: Sessions Completed is not above the main window"
+  xprop -id "$main" _NET_WM_STATE | grep -q MAXIMIZED &&
+    fail "$desktop: the main window opened maximized, though it fits the screen"
   set -- $(frame "$sessions")
   [ "$1 $2" = "827 371" ] || fail "$desktop: Sessions Completed opened at $1,$2, not at its design place 827,371"
 
@@ -229,6 +231,11 @@ mkdir -p "$HOME"
 if start "scale factor 2"; then
   wait_for on_screen "$sessions" ||
     fail "scale factor 2: Sessions Completed lies off the screen: $(frame "$sessions") on 1280 x 1024"
+  # The main window at its design size would be larger than the screen: it is maximized,
+  # its title bar on the screen.
+  wait_for sh -c "xprop -id $main _NET_WM_STATE | grep -q MAXIMIZED_VERT" ||
+    fail "scale factor 2: the main window is not maximized: $(xprop -id "$main" _NET_WM_STATE)"
+  on_screen "$main" || fail "scale factor 2: the main window lies off the screen: $(frame "$main")"
   stop
 fi
 unset QT_SCALE_FACTOR
