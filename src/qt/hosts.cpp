@@ -6,7 +6,9 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "qt/convert.h"
 #include "qt/form_view.h"
@@ -198,6 +200,27 @@ void TopWindow::applyFlags(Stacking stacking) {
   }
   if (form == nullptr || !form->look().fixedBorder) flags |= Qt::WindowMinMaxButtonsHint;
   if (flags != windowFlags()) setWindowFlags(flags);
+}
+
+void TopWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange || !isMinimized() ||
+      windowFlags().testFlag(Qt::WindowMinimizeButtonHint))
+    return;
+  // The main window minimized takes the windows over it along, and they come back with
+  // it. Some window managers (openbox) minimize the main window with the window too: the
+  // window asked to be minimized is the one that has the focus.
+  if (const QWindow* handle = windowHandle(); handle != nullptr && !isActiveWindow())
+    if (const QWindow* over = handle->transientParent();
+        over != nullptr && over->windowStates().testFlag(Qt::WindowMinimized))
+      return;
+  // Shown again once the window system has done with the minimize; the window manager
+  // then shows the main window again too, where it had minimized it along.
+  QTimer::singleShot(0, this, [this] {
+    if (!isMinimized() || !view_.live()) return;
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+  });
 }
 
 void TopWindow::closeEvent(QCloseEvent* event) {

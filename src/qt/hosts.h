@@ -100,6 +100,10 @@ class TopWindow : public QWidget {
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool event(QEvent* event) override;
+  // A window with no minimize button is never left minimized: a window manager that
+  // offers Minimize all the same (openbox does, whatever the window's hints say) would
+  // hide it where nothing in the program brings it back.
+  void changeEvent(QEvent* event) override;
 
  private:
   View& view_;

@@ -78,6 +78,7 @@ lower_right() { frame "$1" | awk '{ print $1 + $3 - 12, $2 + $4 - 12 }'; }
 click() { xdotool mousemove "$1" "$2" click 1; }
 # Whether a window's frame has left the corner X Y.
 moved_from() { [ "$(frame "$3" | cut -d' ' -f1-2)" != "$1 $2" ]; }
+viewable() { xwininfo -id "$1" | grep -q 'Map State: IsViewable'; }
 # Whether a window's frame lies whole on the 1280 x 1024 screen.
 on_screen() {
   set -- $(frame "$1")
@@ -203,6 +204,14 @@ for desktop in none GNOME; do
   fi
   kill "$other" 2>/dev/null
   other=""
+
+  # Sessions Completed has no minimize; openbox offers one all the same (and minimizes
+  # the main window with it): a click on that button leaves both windows on the screen.
+  set -- $(frame "$sessions")
+  click $(($1 + $3 - 43)) $(($2 + 9))
+  sleep 0.5
+  wait_for viewable "$sessions" || fail "$desktop: Minimize on Sessions Completed hid it"
+  viewable "$main" || fail "$desktop: Minimize on Sessions Completed hid the main window"
 
   # The user drags Sessions Completed by its title bar; the next start opens it there.
   set -- $(title_bar "$sessions") 0 0

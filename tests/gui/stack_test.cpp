@@ -162,6 +162,41 @@ class StackTest : public QObject {
     QCOMPARE(typeOf(sessions), Qt::Tool);
   }
 
+  // A fixed dialog border: no minimize and no maximize button. A window manager that
+  // still offers Minimize (openbox) gets the window back at once: nothing else would
+  // bring it back. The main window, which has a minimize button, stays minimized.
+  void sessionsCompletedCannotBeMinimized() {
+    MainWindow* main = openMain();
+    QWidget* sessions = sessionsWindow();
+    QVERIFY(sessions->isVisible());
+    QVERIFY(!sessions->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!sessions->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    if (windowManagerRunning()) {
+      // _MOTIF_WM_HINTS: flags, functions, decorations: neither minimize nor maximize.
+      const QString hints =
+          run(QStringLiteral("xprop"),
+              {QStringLiteral("-id"), QString::number(sessions->winId()), QStringLiteral("_MOTIF_WM_HINTS")});
+      const QStringList fields = hints.section(QLatin1Char('='), 1).split(QLatin1Char(','));
+      QVERIFY2(fields.size() >= 3, qPrintable(hints));
+      QCOMPARE(fields[1].trimmed().toUInt(nullptr, 16) & 0x18, 0u);
+      QCOMPARE(fields[2].trimmed().toUInt(nullptr, 16) & 0x60, 0u);
+    }
+    // The minimize asked of the window that has the focus, as its title bar's button does.
+    sessions->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(sessions));
+    sessions->showMinimized();
+    QTest::qWait(200);
+    QTRY_VERIFY(!sessions->isMinimized());
+    QVERIFY(sessions->isVisible());
+    QTRY_VERIFY(!main->isMinimized());
+    // The main window minimized takes it along, and keeps it.
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    main->showMinimized();
+    QTest::qWait(300);
+    QVERIFY(main->isMinimized());
+  }
+
   // Modeless windows are dialog windows kept above the main window; a modal one is kept
   // above every window of the program, Sessions Completed included.
   void separateWindowsStandOverTheMainWindow_data() {
