@@ -84,6 +84,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 bool MainWindow::event(QEvent* event) {
   const bool handled = QMainWindow::event(event);
   if (event->type() == QEvent::WindowActivate && strip_ != nullptr) view_.windowActivated(*strip_);
+  if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && event->spontaneous())
+    view_.mainMoved();
   // QMdiSubWindow writes "title - [child]" from whatever title it saw first, which piles
   // up captions as maximized children take turns: the title is put right after it.
   if (event->type() == QEvent::WindowTitleChange) updateTitle();

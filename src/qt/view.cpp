@@ -159,6 +159,12 @@ void View::placeWindow(Form& form, QWidget& window) {
     const QSize area = main_->mdiArea()->viewport()->size();
     at = {std::max(0, std::min(at.x(), area.width() - window.width())),
           std::max(0, std::min(at.y(), area.height() - window.height()))};
+  } else if (const std::optional<forms::Point> beside = form.kind() == FormKind::TopLevel && main_ != nullptr
+                                                            ? form.placeBesideMain(desk(window))
+                                                            : std::nullopt) {
+    // Beside the main window: placed again once both windows are framed.
+    at = {pixels(beside->left), pixels(beside->top)};
+    awaitFrame = !framed(*main_) || !framed(window);
   } else if (form.kind() == FormKind::TopLevel && form.topmost()) {
     // The window that stays in front keeps its place unless that puts it off a smaller
     // screen: then it is moved in just far enough to be seen whole. Until the window
@@ -168,6 +174,43 @@ void View::placeWindow(Form& form, QWidget& window) {
   }
   if (auto* top = qobject_cast<TopWindow*>(&window)) top->setPlaced(at, awaitFrame);
   window.move(at);
+}
+
+bool View::framed(const QWidget& window) { return window.frameGeometry() != window.geometry(); }
+
+// A window's frame on the screen; until the window manager has framed it, a title bar as
+// high as Qt draws one is counted above the window.
+static QRect frameOf(const QWidget& window) {
+  QRect frame = window.frameGeometry();
+  if (frame == window.geometry())
+    frame.setHeight(frame.height() + window.style()->pixelMetric(QStyle::PM_TitleBarHeight));
+  return frame;
+}
+
+forms::Desk View::desk(const QWidget& window) const {
+  const QRect main = frameOf(*main_);
+  const QSize frame = frameOf(window).size();
+  const QScreen* screen = main_->screen();
+  const QRect free = screen != nullptr ? screen->availableGeometry() : main;
+  const auto inTwips = [](const QRect& r) {
+    return forms::Rect{twips(r.x()), twips(r.y()), twips(r.width()), twips(r.height())};
+  };
+  return {inTwips(main), {twips(frame.width()), twips(frame.height())}, inTwips(free)};
+}
+
+// The main window has been framed, moved or resized by the window system: its model keeps
+// the corner of its frame, and the windows placed beside it that wait for its frame are
+// placed again.
+void View::mainMoved() {
+  if (!live() || main_ == nullptr || !framed(*main_)) return;
+  Form* form = app_->mainForm();
+  if (form == nullptr) return;
+  const QPoint corner = main_->frameGeometry().topLeft();
+  app_->userMoved(*form, twips(corner.x()), twips(corner.y()));
+  for (Form* other : app_->forms()) {
+    auto* top = qobject_cast<TopWindow*>(window(*other));
+    if (top != nullptr && other->shown() && top->isVisible() && top->awaitsFrame()) fitFrame(*top);
+  }
 }
 
 // Where a window whose frame is `frame` big lies whole on the screen, as near to `at` as
@@ -594,6 +637,16 @@ void View::windowMoved(TopWindow& window) {
 // window is moved in as far as the frame takes it off the screen.
 void View::fitFrame(TopWindow& window) {
   if (!window.awaitsFrame() || window.frameGeometry() == window.geometry()) return;
+  Form* form = window.formView() != nullptr ? window.formView()->form() : nullptr;
+  if (const std::optional<forms::Point> beside =
+          form != nullptr && main_ != nullptr ? form->placeBesideMain(desk(window)) : std::nullopt) {
+    const QPoint at(pixels(beside->left), pixels(beside->top));
+    window.setPlaced(at, !framed(*main_));
+    if (at == window.pos()) return;
+    Sync sync(*this);
+    window.move(at);
+    return;
+  }
   const QPoint inside = onScreen(window.placed(), window.frameGeometry().size());
   window.setPlaced(inside, false);
   if (inside == window.pos()) return;

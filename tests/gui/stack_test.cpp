@@ -38,7 +38,7 @@ using kormist::view::View;
 
 namespace {
 
-constexpr const char* kPlaceKey = "sessionsCompletedPosition";
+constexpr const char* kPlaceKey = "sessionsCompletedFromMain";
 
 Qt::WindowType typeOf(const QWidget* window) { return window->windowType(); }
 
@@ -284,14 +284,17 @@ class StackTest : public QObject {
     // Where the window manager puts the window for the user's drag.
     const QPoint corner = sessions->pos() - QPoint(100, 60);
     sessions->windowHandle()->setFramePosition(corner);
-    const std::vector<std::string> kept = {std::to_string(corner.x() * 15), std::to_string(corner.y() * 15)};
+    // Kept from the corner of the main window's frame.
+    const QPoint fromMain = corner - view->mainWindow()->frameGeometry().topLeft();
+    const std::vector<std::string> kept = {std::to_string(fromMain.x() * 15), std::to_string(fromMain.y() * 15)};
     QTRY_COMPARE(View().settingList(kPlaceKey), kept);
     const Rect after = app->find(kormist::Sescomp::kName)->geometry();
     QCOMPARE(after.left, corner.x() * 15);
     QCOMPARE(after.top, corner.y() * 15);
   }
 
-  // A kept place off every screen opens on the screen, and stays kept as it was.
+  // A kept place that lies off the screen from the main window opens on the screen, and
+  // stays kept as it was.
   void aKeptPlaceOffTheScreenOpensOnIt() {
     view->setSettingList(kPlaceKey, {"150000", "-30000"});
     cleanupAndStartAgain();

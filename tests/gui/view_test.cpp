@@ -971,10 +971,11 @@ class RealWindowsTest : public QObject {
     // In front of the program's other windows only: a tool window over the main window.
     QCOMPARE(sessions->windowType(), Qt::Tool);
     QVERIFY(!sessions->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    // At its design place where the screen has room for it, else moved in just enough.
+    // Beside the main window where the screen has room for it, and whole on the screen.
     const QRect free = sessions->screen()->availableGeometry();
-    QCOMPARE(sessions->pos(), QPoint(std::min(827, free.right() + 1 - sessions->frameGeometry().width()),
-                                     std::min(371, free.bottom() + 1 - sessions->frameGeometry().height())));
+    const QRect mainFrame = main->frameGeometry();
+    if (mainFrame.right() + 9 + sessions->frameGeometry().width() <= free.right() + 1)
+      QTRY_COMPARE(sessions->pos(), QPoint(main->frameGeometry().right() + 9, main->frameGeometry().top()));
     QVERIFY(free.contains(sessions->frameGeometry()));
     QStringList menus;
     for (QAction* a : main->menuBar()->actions()) menus << a->text();
