@@ -10,6 +10,8 @@
 #include <cstring>
 #include <limits>
 
+#include "app/codepage.h"
+
 namespace kormist::view {
 
 // Both conversions go through the text once: QString::replace moves the rest of the text
@@ -24,7 +26,18 @@ QString toQt(const std::string& text) {
     if (from < text.size() && text[from] == '\n') ++from;
   }
   lines.append(text, from, std::string::npos);
-  return QString::fromStdString(lines);
+  QString out = QString::fromStdString(lines);
+  // Bytes that are no UTF-8 (a file name in another coding, handed over as the system
+  // gave it) would show as replacement characters: they show as their Windows-1252
+  // characters instead, and everything that is UTF-8 as it is.
+  if (out.contains(QChar(QChar::ReplacementCharacter))) {
+    std::string readable;
+    readable.reserve(lines.size() + lines.size() / 2);
+    const char* end = lines.data() + lines.size();
+    for (const char* p = lines.data(); p < end;) p += kormist::appendFileChar(readable, p, end, true);
+    out = QString::fromStdString(readable);
+  }
+  return out;
 }
 
 std::string fromQt(const QString& text) {

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -166,14 +167,14 @@ std::optional<std::string> showFileDialog(const forms::FileDialog& d) {
   }
   dialog.setDirectory(QDir::current());
   if (!d.fileName.empty()) {
-    const QFileInfo start(QString::fromStdString(d.fileName));
+    const QFileInfo start(QFile::decodeName(QByteArray::fromStdString(d.fileName)));
     if (start.absoluteDir().exists()) dialog.setDirectory(start.absoluteDir());
     dialog.selectFile(start.fileName());
   }
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   const QStringList chosen = dialog.selectedFiles();
   if (chosen.isEmpty()) return std::nullopt;
-  return chosen.first().toStdString();
+  return QFile::encodeName(chosen.first()).toStdString();
 }
 
 }  // namespace kormist::view

@@ -69,7 +69,7 @@ int runProgram(const CommandLine& line, const std::function<void(forms::App&, Vi
   forms::App app(view);
   view.attach(app);
   kormist::installWindows(app);
-  if (!line.projectFile.isEmpty()) app.setStartFile(line.projectFile.toStdString());
+  if (!line.projectFile.empty()) app.setStartFile(line.projectFile);
   app.start(kormist::kFirstWindow);
   if (started) started(app, view);
   if (app.ended()) return 0;

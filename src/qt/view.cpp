@@ -282,7 +282,11 @@ bool View::fileDrag(QWidget* target, QDropEvent* event) {
   const QList<QUrl> urls = data->urls();
   if (std::none_of(urls.begin(), urls.end(), [](const QUrl& url) { return url.isLocalFile(); })) return false;
   std::string path;
-  if (urls.size() == 1) path = urls.front().toLocalFile().toStdString();
+  // The path as the file manager gave it, in bytes: a name that is not in the system's
+  // coding comes percent-encoded (QUrl keeps what is no UTF-8 so), and QUrl::toLocalFile
+  // would lose its bytes.
+  if (urls.size() == 1 && urls.front().isLocalFile())
+    path = QByteArray::fromPercentEncoding(urls.front().path(QUrl::FullyEncoded).toLatin1()).toStdString();
   const Qt::DropAction action = event->possibleActions().testFlag(Qt::CopyAction)   ? Qt::CopyAction
                                 : event->possibleActions().testFlag(Qt::LinkAction) ? Qt::LinkAction
                                                                                     : Qt::IgnoreAction;
@@ -721,9 +725,12 @@ forms::Size View::screenSize() const {
   return {twips(size.width()), twips(size.height())};
 }
 
-// A list is kept as a settings array (key/size, key/1/value, ...), so any text, line
-// breaks included, comes back as one entry. Earlier versions kept the recent projects as
-// one text with a line break between paths; such a setting is still read.
+// A list is kept as a settings array (key/size, key/1/bytes, ...), each entry its bytes
+// percent-encoded, so that any text comes back as one entry, line breaks included, and a
+// path comes back in the bytes it was given in also where it is not UTF-8 (QSettings
+// keeps text only). Earlier versions kept each entry as text under key/N/value, and
+// before that the recent projects as one text with a line break between paths: both are
+// still read.
 std::vector<std::string> View::settingList(const std::string& key) const {
   QSettings settings(QStringLiteral("KORMIST"), QStringLiteral("KORMIST"));
   const QString name = QString::fromStdString(key);
@@ -731,7 +738,11 @@ std::vector<std::string> View::settingList(const std::string& key) const {
   const int size = settings.beginReadArray(name);
   for (int i = 0; i < size; ++i) {
     settings.setArrayIndex(i);
-    values.push_back(settings.value(QStringLiteral("value")).toString().toStdString());
+    const QVariant bytes = settings.value(QStringLiteral("bytes"));
+    if (bytes.isValid())
+      values.push_back(QByteArray::fromPercentEncoding(bytes.toString().toLatin1()).toStdString());
+    else
+      values.push_back(settings.value(QStringLiteral("value")).toString().toStdString());
   }
   settings.endArray();
   if (size == 0 && settings.value(name).typeId() == QMetaType::QString)
@@ -748,7 +759,9 @@ void View::setSettingList(const std::string& key, const std::vector<std::string>
   settings.beginWriteArray(name, static_cast<int>(values.size()));
   for (size_t i = 0; i < values.size(); ++i) {
     settings.setArrayIndex(static_cast<int>(i));
-    settings.setValue(QStringLiteral("value"), QString::fromStdString(values[i]));
+    // Letters, digits, "/", "." and the like stay as they are: the file still reads.
+    settings.setValue(QStringLiteral("bytes"),
+                      QString::fromLatin1(QByteArray::fromStdString(values[i]).toPercentEncoding("/:~ ")));
   }
   settings.endArray();
 }

@@ -18,10 +18,13 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 #include <QtTest>
+#include <cstdio>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +36,7 @@
 #include "design/fqdsr.h"
 #include "forms/app.h"
 #include "qt/command_line.h"
+#include "qt/convert.h"
 #include "qt/form_view.h"
 #include "qt/hosts.h"
 #include "qt/program.h"
@@ -170,7 +174,11 @@ class OpenTest : public QObject {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(projectBytes());
   }
-  void cleanupTestCase() { QDir::setCurrent(previousFolder); }
+  void cleanupTestCase() {
+    // Qt cannot see a name that is not UTF-8, so it would not remove it with the folder.
+    std::remove(latinPlan().c_str());
+    QDir::setCurrent(previousFolder);
+  }
 
   void init() {
     guitest::openProgram(view, app);
@@ -225,7 +233,7 @@ class OpenTest : public QObject {
     const CommandLine line = kormist::view::readCommandLine(QStringList{"kormist"} + arguments);
     QCOMPARE(line.exitStatus.value_or(-1), status);
     if (status != -1) return;
-    QCOMPARE(line.projectFile, file);
+    QCOMPARE(QString::fromStdString(line.projectFile), file);
     QCOMPARE(line.styleAsked, style);
     QCOMPARE(line.platformAsked, platform);
     // What Qt leaves once it has taken its own options names the same file.
@@ -233,7 +241,7 @@ class OpenTest : public QObject {
     kormist::view::readProjectFile(after,
                                    file.isEmpty() ? QStringList{"kormist"} : QStringList{"kormist", file});
     QVERIFY(!after.ends());
-    QCOMPARE(after.projectFile, file);
+    QCOMPARE(QString::fromStdString(after.projectFile), file);
   }
 
   // Help, the version and mistakes are answered before Qt looks for a display.
@@ -481,6 +489,91 @@ class OpenTest : public QObject {
                      : QStringLiteral("save ") + QString::fromStdString(view->dialogs.front().filter);
     QCOMPARE(happened, outcome);
     QVERIFY(view->dialogs.size() + static_cast<size_t>(view->printed + view->finds) <= 1);
+  }
+
+  // --- A file name that is not UTF-8 ----------------------------------------------------------
+
+  // "plan-été.prj" named in Latin-1 (é is the byte E9) on a UTF-8 system: the program
+  // keeps the name's bytes, and shows it in Latin-1's letters.
+  std::string latinPlan() const {
+    return QFile::encodeName(folder.path()).toStdString() + "/plan-\xE9t\xE9.prj";
+  }
+  bool writeLatinPlan() const {
+    std::ofstream out(latinPlan(), std::ios::binary);
+    const QByteArray bytes = projectBytes();
+    out.write(bytes.constData(), bytes.size());
+    return static_cast<bool>(out);
+  }
+
+  void textsThatAreNotUtf8ShowTheirBytesAsWindows1252() {
+    QCOMPARE(kormist::view::toQt("caf\xC3\xA9 \xE9t\xE9 \x80\r\n\x93ok\x94"),
+             QStringLiteral("café été €\n“ok”"));
+    QCOMPARE(kormist::view::toQt("plain\r\nlines\r\n"), QStringLiteral("plain\nlines\n"));
+  }
+
+  void aDroppedLatin1NamedProjectOpens() {
+    QVERIFY(writeLatinPlan());
+    QMimeData data;
+    const QByteArray path = QByteArray::fromStdString(latinPlan());
+    data.setUrls({QUrl::fromEncoded("file://" + path.toPercentEncoding("/"))});
+    const auto [entered, dropped] = dragAndDrop(main()->findChild<QMdiArea*>()->viewport(), data);
+    QVERIFY(entered && dropped);
+    settle();
+    QVERIFY(opened());
+    QCOMPARE(main()->windowTitle(), QStringLiteral("plan-été.prj - KORMIST"));
+    QVERIFY(frame().project.recent().front() == latinPlan());
+    // The recent list shows it readably, and keeps its bytes in the user's settings.
+    bool shown = false;
+    for (QAction* action : main()->menuBar()->actions())
+      if (action->menu() != nullptr)
+        for (QAction* item : action->menu()->actions())
+          shown = shown || item->text().contains(QStringLiteral("plan-été.prj"));
+    QVERIFY(shown);
+    QVERIFY(View().settingList("recentProjects").front() == latinPlan());
+  }
+
+  // The recent list keeps any bytes across runs, and still reads the form that earlier
+  // versions wrote (each path as text).
+  void theRecentListKeepsTheBytesOfItsPaths() {
+    const std::vector<std::string> paths = {latinPlan(), "/data/plan 100%.prj", "/data/caf\xC3\xA9.prj"};
+    view->setSettingList("kormistTestList", paths);
+    QVERIFY(View().settingList("kormistTestList") == paths);
+    {
+      QSettings settings(QStringLiteral("KORMIST"), QStringLiteral("KORMIST"));
+      settings.remove(QStringLiteral("kormistTestList"));
+      settings.beginWriteArray(QStringLiteral("kormistTestList"), 1);
+      settings.setArrayIndex(0);
+      settings.setValue(QStringLiteral("value"), QStringLiteral("/data/café.prj"));
+      settings.endArray();
+    }
+    QVERIFY(View().settingList("kormistTestList") == std::vector<std::string>{"/data/caf\xC3\xA9.prj"});
+    QSettings(QStringLiteral("KORMIST"), QStringLiteral("KORMIST")).remove(QStringLiteral("kormistTestList"));
+  }
+
+  // The whole program as main() runs it, started with the Latin-1 name in argv.
+  void aLatin1NamedProjectOpensFromTheCommandLine() {
+    QVERIFY(writeLatinPlan());
+    cleanup();
+    std::string name = latinPlan();
+    char program[] = "kormist";
+    char* argv[] = {program, name.data(), nullptr};
+    CommandLine line = kormist::view::readCommandLine(2, argv);
+    QVERIFY(!line.ends());
+    QVERIFY(line.projectFile == name);
+    // What Qt leaves of the arguments names it too.
+    kormist::view::readProjectFile(line, {QStringLiteral("kormist"), QString::fromLocal8Bit(name.c_str())});
+    QVERIFY(line.projectFile == name);
+    bool after = false;
+    QString title;
+    kormist::view::runProgram(line, [&](App& program, View& shown) {
+      program.userClick(program.form<kormist::Startup>().Command2);
+      after = program.form<kormist::Fqdsr>().performtxt.text() == "text 6";
+      title = shown.mainWindow()->windowTitle();
+      QTimer::singleShot(0, [&program] { program.end(); });
+    });
+    QVERIFY(after);
+    QCOMPARE(title, QStringLiteral("plan-été.prj - KORMIST"));
+    init();
   }
 
   // --- The program started with a file -------------------------------------------------------
