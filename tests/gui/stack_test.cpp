@@ -286,7 +286,8 @@ class StackTest : public QObject {
     sessions->windowHandle()->setFramePosition(corner);
     // Kept from the corner of the main window's frame.
     const QPoint fromMain = corner - view->mainWindow()->frameGeometry().topLeft();
-    const std::vector<std::string> kept = {std::to_string(fromMain.x() * 15), std::to_string(fromMain.y() * 15)};
+    const std::vector<std::string> kept = {std::to_string(fromMain.x() * 15),
+                                           std::to_string(fromMain.y() * 15)};
     QTRY_COMPARE(View().settingList(kPlaceKey), kept);
     const Rect after = app->find(kormist::Sescomp::kName)->geometry();
     QCOMPARE(after.left, corner.x() * 15);
