@@ -56,6 +56,9 @@ wait "$xvfb" 2>/dev/null
 xvfb=""
 
 step "typing" env QT_QPA_PLATFORM=offscreen "$build/bench/kormist-bench-typing"
+for mib in 2 60; do
+  step "showing $mib MiB" env QT_QPA_PLATFORM=offscreen "$build/bench/kormist-bench-showing" $mib
+done
 
 # The scenario suite: every scenario file in one run of the runner, median of five.
 scenarios() {
@@ -117,7 +120,12 @@ mem=$(free -g | awk '/^Mem:/ {print $2}')
   echo "ends at the same idle moment. The empty window is for information only: it loads no font, so no"
   echo "program that shows text comes near it. Under Xvfb no window manager runs. Targets: start-up"
   echo "within 1.15× and peak memory within 1.1× of the floor; typing under 2 ms per character; the"
-  echo "scenario suite under 2 s."
+  echo "scenario suite under 2 s. The first showing of a window whose text box holds a large text"
+  echo "(bench/showing_bench.cpp, a fresh program for each size) runs from the show to the window drawn,"
+  echo "with the processor time and the growth of the resident size; 2 MiB must show within 0.5 s. At"
+  echo "60 MiB (a million lines) nearly all of it is Qt building the text box's document, about 2 s on"
+  echo "its own here: QPlainTextEdit builds the same document and takes longer and twice the memory,"
+  echo "and neither the undo history (set texts keep none) nor the wrap mode changes it."
   echo
   cat "$rows"
   echo

@@ -93,6 +93,9 @@ class Form {
   virtual void closedByUser();
   // The user has moved the window; geometry() holds its new place.
   virtual void movedByUser() {}
+  // A separate window that opens beside the main window, not at a place of its own: the
+  // corner of its frame on `desk`. Nothing for a window that keeps its own place.
+  virtual std::optional<Point> placeBesideMain(const Desk& /*desk*/) const { return std::nullopt; }
   // A file dragged over the main window: whether the window would take it if dropped.
   virtual bool acceptsDroppedFile(const std::string& /*path*/) const { return false; }
   // The user dropped a file that acceptsDroppedFile took.

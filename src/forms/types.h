@@ -22,6 +22,22 @@ struct Size {
   int height = 0;
 };
 
+// A place on the screen: the outer corner of a window's frame, in twips.
+struct Point {
+  int left = 0;
+  int top = 0;
+  bool operator==(const Point&) const = default;
+};
+
+// What a separate window placed beside the main window is placed by, in twips: the main
+// window's frame on the screen, the window's own frame size and the free part of the
+// screen (less panels and docks).
+struct Desk {
+  Rect mainFrame;
+  Size frame;
+  Rect free;
+};
+
 // End points of a drawn line, in twips relative to its container.
 struct Segment {
   int x1 = 0;

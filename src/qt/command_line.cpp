@@ -3,14 +3,21 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <cstdio>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
 
 #ifndef KORMIST_VERSION
 #error "KORMIST_VERSION names the program's version (the build passes it)"
 #endif
 
 namespace kormist::view {
+
+// The arguments both as Qt reads them and in bytes.
+CommandLine readCommandLine(const QStringList& arguments, std::vector<std::string> given);
 
 namespace {
 
@@ -86,15 +93,35 @@ void fail(CommandLine& line, const QStringList& arguments, const QString& proble
   line.error = QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(program, problem);
 }
 
-// The file's path from the root: a relative one is taken from the current directory.
-// "." and doubled slashes say nothing and go; ".." stays, as it may lead back past a
-// symbolic link.
-QString absolutePath(const QString& file) {
-  const QString whole = QDir::isAbsolutePath(file) ? file : QDir::currentPath() + QLatin1Char('/') + file;
-  QStringList kept;
-  for (const QString& part : whole.split(QLatin1Char('/')))
-    if (!part.isEmpty() && part != QLatin1String(".")) kept << part;
-  return QLatin1Char('/') + kept.join(QLatin1Char('/'));
+// The file's path from the root, in bytes: a relative one is taken from the current
+// directory. "." and doubled slashes say nothing and go; ".." stays, as it may lead back
+// past a symbolic link.
+std::string absolutePath(const std::string& file) {
+  std::string whole = file;
+  if (whole.empty() || whole.front() != '/') {
+    std::error_code error;
+    const std::filesystem::path here = std::filesystem::current_path(error);
+    whole = (error ? std::string() : here.native()) + '/' + file;
+  }
+  std::string kept;
+  size_t from = 0;
+  while (from <= whole.size()) {
+    size_t slash = whole.find('/', from);
+    if (slash == std::string::npos) slash = whole.size();
+    const std::string_view part(whole.data() + from, slash - from);
+    if (!part.empty() && part != ".") kept.append("/").append(part);
+    from = slash + 1;
+  }
+  return kept.empty() ? "/" : kept;
+}
+
+// The bytes of an argument that Qt has read as `argument`: the given argument that reads
+// the same (a name that is not in the system's coding reads with replacement characters,
+// which only its own bytes give back), else the argument in the system's coding.
+std::string bytesOf(const CommandLine& line, const QString& argument) {
+  for (size_t i = 1; i < line.given.size(); ++i)
+    if (QString::fromLocal8Bit(line.given[i]) == argument) return line.given[i];
+  return QFile::encodeName(argument).toStdString();
 }
 
 // The one project file the arguments name, if they name no more than one.
@@ -110,7 +137,7 @@ bool takeFile(CommandLine& line, const QStringList& arguments, const QStringList
     fail(line, arguments, QStringLiteral("the name of the project file is empty"));
     return false;
   }
-  line.projectFile = files.isEmpty() ? QString() : absolutePath(files.front());
+  line.projectFile = files.isEmpty() ? std::string() : absolutePath(bytesOf(line, files.front()));
   return true;
 }
 
@@ -124,7 +151,14 @@ int CommandLine::finish() const {
 }
 
 CommandLine readCommandLine(const QStringList& arguments) {
+  std::vector<std::string> given;
+  for (const QString& argument : arguments) given.push_back(argument.toLocal8Bit().toStdString());
+  return readCommandLine(arguments, std::move(given));
+}
+
+CommandLine readCommandLine(const QStringList& arguments, std::vector<std::string> given) {
   CommandLine line;
+  line.given = std::move(given);
   QCommandLineParser parser;
   describe(parser, true);
   const bool parsed = parser.parse(arguments);
@@ -146,14 +180,19 @@ CommandLine readCommandLine(const QStringList& arguments) {
   }
   line.platformAsked = parser.isSet(QStringLiteral("platform"));
   line.styleAsked = parser.isSet(QStringLiteral("style"));
+  line.displayAsked = parser.isSet(QStringLiteral("display"));
   takeFile(line, arguments, parser.positionalArguments());
   return line;
 }
 
 CommandLine readCommandLine(int argc, char* argv[]) {
   QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-  return readCommandLine(arguments);
+  std::vector<std::string> given;
+  for (int i = 0; i < argc; ++i) {
+    arguments << QString::fromLocal8Bit(argv[i]);
+    given.emplace_back(argv[i]);
+  }
+  return readCommandLine(arguments, std::move(given));
 }
 
 void readProjectFile(CommandLine& line, const QStringList& remaining) {

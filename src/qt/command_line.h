@@ -10,16 +10,22 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace kormist::view {
 
 struct CommandLine {
   bool platformAsked = false;  // -platform: Qt starts on that platform
   bool styleAsked = false;     // -style: the windows are drawn in that style, not the classic look
+  bool displayAsked = false;   // -display: the X display to open, instead of DISPLAY
 
-  // The project file to open once the main window is up, as an absolute path; empty
-  // when none is named.
-  QString projectFile;
+  // The project file to open once the main window is up, as an absolute path in the
+  // bytes the system gave (a name need not be in the system's coding); empty when none
+  // is named.
+  std::string projectFile;
+  // The arguments as given, in bytes, the program's name first.
+  std::vector<std::string> given;
 
   // The program ends at once with this status, after printing `output` on the standard
   // output and `error` on the standard error.
@@ -32,7 +38,8 @@ struct CommandLine {
   int finish() const;
 };
 
-// The arguments as given, the program's name first.
+// The arguments as given, the program's name first. Qt's QString of an argument loses
+// the bytes that are not in the system's coding: the project file is taken from argv.
 CommandLine readCommandLine(const QStringList& arguments);
 CommandLine readCommandLine(int argc, char* argv[]);
 

@@ -10,22 +10,62 @@
 #include <cstring>
 #include <limits>
 
+#include "app/codepage.h"
+
 namespace kormist::view {
 
+// Both conversions go through the text once: QString::replace moves the rest of the text
+// along for every line break, which for a text of many megabytes takes seconds.
 QString toQt(const std::string& text) {
-  QString out = QString::fromStdString(text);
-  out.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-  out.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  std::string lines;
+  lines.reserve(text.size());
+  size_t from = 0;
+  for (size_t cr = text.find('\r'); cr != std::string::npos; cr = text.find('\r', from)) {
+    lines.append(text, from, cr - from).push_back('\n');
+    from = cr + 1;
+    if (from < text.size() && text[from] == '\n') ++from;
+  }
+  lines.append(text, from, std::string::npos);
+  QString out = QString::fromStdString(lines);
+  // Bytes that are no UTF-8 (a file name in another coding, handed over as the system
+  // gave it) would show as replacement characters: they show as their Windows-1252
+  // characters instead, and everything that is UTF-8 as it is.
+  if (out.contains(QChar(QChar::ReplacementCharacter))) {
+    std::string readable;
+    readable.reserve(lines.size() + lines.size() / 2);
+    const char* end = lines.data() + lines.size();
+    for (const char* p = lines.data(); p < end;) p += kormist::appendFileChar(readable, p, end, true);
+    out = QString::fromStdString(readable);
+  }
   return out;
 }
 
 std::string fromQt(const QString& text) {
-  QString out = text;
-  out.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-  out.replace(QChar(QChar::ParagraphSeparator), QLatin1Char('\n'));
-  out.replace(QChar(QChar::LineSeparator), QLatin1Char('\n'));
-  out.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-  return out.toStdString();
+  const QByteArray utf8 = text.toUtf8();
+  std::string out;
+  out.reserve(static_cast<size_t>(utf8.size()) + static_cast<size_t>(utf8.size()) / 16);
+  const char* p = utf8.constData();
+  const char* end = p + utf8.size();
+  while (p < end) {
+    const char c = *p;
+    if (c == '\r' && p + 1 < end && p[1] == '\n') {
+      out += "\r\n";
+      p += 2;
+    } else if (c == '\n') {
+      out += "\r\n";
+      ++p;
+    } else if (c == '\xE2' && end - p >= 3 && p[1] == '\x80' && (p[2] == '\xA8' || p[2] == '\xA9')) {
+      out += "\r\n";  // U+2028 line and U+2029 paragraph separators
+      p += 3;
+    } else {
+      // Up to the next byte that may start a line break, at once.
+      const char* next = p + 1;
+      while (next < end && *next != '\r' && *next != '\n' && *next != '\xE2') ++next;
+      out.append(p, next);
+      p = next;
+    }
+  }
+  return out;
 }
 
 std::optional<std::string> applyEdit(const std::string& model, int position, int removed,

@@ -15,7 +15,9 @@
 
 namespace kormist::view {
 
-// Model text (UTF-8, CR LF between lines) to widget text ("\n" between lines).
+// Model text (UTF-8, CR LF between lines) to widget text ("\n" between lines). A text
+// that is not all UTF-8 (a path as the system gave it) shows its other bytes as their
+// Windows-1252 characters.
 QString toQt(const std::string& text);
 // Widget text to model text: every line break becomes CR LF.
 std::string fromQt(const QString& text);

@@ -1,9 +1,12 @@
 #include "qt/dialogs.h"
 
+#include <QCloseEvent>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -11,6 +14,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "qt/convert.h"
 
@@ -51,33 +55,62 @@ QMessageBox::Icon iconOf(forms::Icon icon) {
   return QMessageBox::NoIcon;
 }
 
-// The answer when the box is closed without a button: what Esc means for these buttons.
-Answer escapeAnswer(forms::Buttons buttons) {
+// What Esc and the title bar's close answer: the box's Cancel, its OK where it has
+// nothing else, and nothing for Yes and No, which only the user's choice answers.
+std::optional<Answer> escapeAnswer(forms::Buttons buttons) {
   switch (buttons) {
     case forms::Buttons::Ok: return Answer::Ok;
-    case forms::Buttons::YesNo: return Answer::No;
+    case forms::Buttons::YesNo: return std::nullopt;
     case forms::Buttons::OkCancel:
     case forms::Buttons::YesNoCancel: return Answer::Cancel;
   }
-  return Answer::Cancel;
+  return std::nullopt;
 }
+
+// A message box whose Esc and close answer as escapeAnswer says. QMessageBox itself takes
+// the No of a Yes/No box for its escape button, even with setEscapeButton(nullptr), and
+// answers a close with it.
+class AnswerBox : public QMessageBox {
+ public:
+  explicit AnswerBox(forms::Buttons buttons) : escape_(escapeAnswer(buttons)) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->matches(QKeySequence::Cancel)) {
+      event->accept();
+      if (QAbstractButton* b = escapeButton()) b->click();
+      return;
+    }
+    QMessageBox::keyPressEvent(event);
+  }
+  void closeEvent(QCloseEvent* event) override {
+    event->ignore();
+    if (QAbstractButton* b = escapeButton()) b->click();
+  }
+
+ private:
+  QAbstractButton* escapeButton() const { return escape_ ? button(standard(*escape_)) : nullptr; }
+  std::optional<Answer> escape_;
+};
 
 // A dialog has no parent: a dialog window that is transient for no window in particular
 // is kept above every window of the program, the Sessions Completed window included,
 // and above no other program's windows. Message and input boxes have a fixed size: their
 // title bar offers only the close box.
-void asDialog(QWidget& dialog, bool fixedSize) {
+void asDialog(QWidget& dialog, bool fixedSize, bool closable = true) {
   if (fixedSize)
-    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    dialog.setWindowFlags(
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+        (closable ? Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint : Qt::WindowFlags()));
   dialog.setWindowModality(Qt::ApplicationModal);
 }
 
 }  // namespace
 
 Answer showMessage(const forms::MessageBox& box) {
-  QMessageBox mb;
-  asDialog(mb, true);
+  AnswerBox mb(box.buttons);
+  // A box that only Yes or No answers has no close button.
+  asDialog(mb, true, escapeAnswer(box.buttons).has_value());
   mb.setWindowTitle(toQt(box.title));
   mb.setTextFormat(Qt::PlainText);
   mb.setText(toQt(box.text));
@@ -85,7 +118,6 @@ Answer showMessage(const forms::MessageBox& box) {
   const QMessageBox::StandardButtons buttons = buttonsOf(box.buttons);
   mb.setStandardButtons(buttons);
   if (buttons.testFlag(standard(box.defaultButton))) mb.setDefaultButton(standard(box.defaultButton));
-  if (box.buttons == forms::Buttons::Ok) mb.setEscapeButton(QMessageBox::Ok);
   mb.exec();
   QAbstractButton* clicked = mb.clickedButton();
   switch (clicked == nullptr ? QMessageBox::NoButton : mb.standardButton(clicked)) {
@@ -93,7 +125,8 @@ Answer showMessage(const forms::MessageBox& box) {
     case QMessageBox::Cancel: return Answer::Cancel;
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;
-    default: return escapeAnswer(box.buttons);
+    // Closed by no button of its own (the program ending): the box's default answer.
+    default: return escapeAnswer(box.buttons).value_or(box.defaultButton);
   }
 }
 
@@ -134,14 +167,14 @@ std::optional<std::string> showFileDialog(const forms::FileDialog& d) {
   }
   dialog.setDirectory(QDir::current());
   if (!d.fileName.empty()) {
-    const QFileInfo start(QString::fromStdString(d.fileName));
+    const QFileInfo start(QFile::decodeName(QByteArray::fromStdString(d.fileName)));
     if (start.absoluteDir().exists()) dialog.setDirectory(start.absoluteDir());
     dialog.selectFile(start.fileName());
   }
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   const QStringList chosen = dialog.selectedFiles();
   if (chosen.isEmpty()) return std::nullopt;
-  return chosen.first().toStdString();
+  return QFile::encodeName(chosen.first()).toStdString();
 }
 
 }  // namespace kormist::view

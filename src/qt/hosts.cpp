@@ -6,7 +6,9 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "qt/convert.h"
 #include "qt/form_view.h"
@@ -50,6 +52,7 @@ MainWindow::MainWindow(View& view) : view_(view) {
   activated_ = connect(mdi_, &QMdiArea::subWindowActivated, &view_, [this](QMdiSubWindow* window) {
     view_.subWindowActivated(window);
     updateTitle();
+    updateWindowButtons();
   });
 }
 
@@ -81,6 +84,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 bool MainWindow::event(QEvent* event) {
   const bool handled = QMainWindow::event(event);
   if (event->type() == QEvent::WindowActivate && strip_ != nullptr) view_.windowActivated(*strip_);
+  if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && event->spontaneous())
+    view_.mainMoved();
   // QMdiSubWindow writes "title - [child]" from whatever title it saw first, which piles
   // up captions as maximized children take turns: the title is put right after it.
   if (event->type() == QEvent::WindowTitleChange) updateTitle();
@@ -99,6 +104,21 @@ void MainWindow::updateTitle() {
   titling_ = false;
 }
 
+void MainWindow::updateWindowButtons() {
+  const QMdiSubWindow* current = mdi_->currentSubWindow();
+  // Qt puts a maximized child's own buttons in when that child comes to the front.
+  if (current != nullptr && current->isMaximized() &&
+      current->windowFlags().testFlag(Qt::WindowSystemMenuHint))
+    return;
+  QMenuBar* bar = menuBar();
+  for (const Qt::Corner corner : {Qt::TopLeftCorner, Qt::TopRightCorner}) {
+    QWidget* buttons = bar->cornerWidget(corner);
+    if (buttons == nullptr) continue;
+    buttons->hide();
+    bar->setCornerWidget(nullptr, corner);
+  }
+}
+
 ChildWindow::ChildWindow(View& view, FormView* formView) : view_(view), formView_(formView) {
   setWidget(formView);
   formView->setHost(this);
@@ -106,10 +126,15 @@ ChildWindow::ChildWindow(View& view, FormView* formView) : view_(view), formView
   setWindowIcon(windowMenuIcon());
   // Maximized or restored by the user: the frame's caption names it or not. Not while
   // the windows are being taken down.
-  connect(this, &QMdiSubWindow::windowStateChanged, this, [this] {
-    if (!view_.live()) return;
-    if (MainWindow* main = view_.mainWindow()) main->updateTitle();
-  });
+  connect(this, &QMdiSubWindow::windowStateChanged, this,
+          [this](Qt::WindowStates before, Qt::WindowStates now) {
+            if (!view_.live()) return;
+            MainWindow* main = view_.mainWindow();
+            if (main == nullptr) return;
+            main->updateTitle();
+            // Activation is reported here before the MDI area names the new current child.
+            if ((before ^ now).testFlag(Qt::WindowMaximized)) main->updateWindowButtons();
+          });
 }
 
 Qt::WindowFlags ChildWindow::flags() const {
@@ -177,6 +202,27 @@ void TopWindow::applyFlags(Stacking stacking) {
   }
   if (form == nullptr || !form->look().fixedBorder) flags |= Qt::WindowMinMaxButtonsHint;
   if (flags != windowFlags()) setWindowFlags(flags);
+}
+
+void TopWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange || !isMinimized() ||
+      windowFlags().testFlag(Qt::WindowMinimizeButtonHint))
+    return;
+  // The main window minimized takes the windows over it along, and they come back with
+  // it. Some window managers (openbox) minimize the main window with the window too: the
+  // window asked to be minimized is the one that has the focus.
+  if (const QWindow* handle = windowHandle(); handle != nullptr && !isActiveWindow())
+    if (const QWindow* over = handle->transientParent();
+        over != nullptr && over->windowStates().testFlag(Qt::WindowMinimized))
+      return;
+  // Shown again once the window system has done with the minimize; the window manager
+  // then shows the main window again too, where it had minimized it along.
+  QTimer::singleShot(0, this, [this] {
+    if (!isMinimized() || !view_.live()) return;
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+  });
 }
 
 void TopWindow::closeEvent(QCloseEvent* event) {

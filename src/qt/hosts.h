@@ -32,6 +32,11 @@ class MainWindow : public QMainWindow {
   // maximized and has a caption. The frame's title is written here only: the maximized
   // children's own way of writing it is switched off (ChildWindow::eventFilter).
   void updateTitle();
+  // The window menu box and the buttons a maximized child puts into the menu bar: those
+  // of the current child while it is maximized, none for a child at its own size or one
+  // that offers none. Qt leaves a maximized child's there when a child without them comes
+  // to the front, where they would close a window that is not the active one.
+  void updateWindowButtons();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -95,6 +100,10 @@ class TopWindow : public QWidget {
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool event(QEvent* event) override;
+  // A window with no minimize button is never left minimized: a window manager that
+  // offers Minimize all the same (openbox does, whatever the window's hints say) would
+  // hide it where nothing in the program brings it back.
+  void changeEvent(QEvent* event) override;
 
  private:
   View& view_;

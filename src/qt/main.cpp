@@ -9,7 +9,9 @@ int main(int argc, char* argv[]) {
   // --help, --version and mistakes end here, before Qt looks for a display.
   CommandLine line = readCommandLine(argc, argv);
   if (line.ends()) return line.finish();
+  // With no display to run on it ends here too, saying so.
   choosePlatform(line);
+  if (line.ends()) return line.finish();
   QApplication application(argc, argv);
   readProjectFile(line, QCoreApplication::arguments());
   if (line.ends()) return line.finish();

@@ -29,9 +29,23 @@ QIcon programIcon() {
 
 }  // namespace
 
-void choosePlatform(const CommandLine& line) {
+QByteArray platformsFor(bool x11Display, bool waylandDisplay) {
+  if (x11Display) return "xcb;wayland";
+  if (waylandDisplay) return "wayland;xcb";
+  return {};
+}
+
+void choosePlatform(CommandLine& line) {
   if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || line.platformAsked) return;
-  qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+  const QByteArray platforms = platformsFor(line.displayAsked || !qEnvironmentVariableIsEmpty("DISPLAY"),
+                                            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
+  if (platforms.isEmpty()) {
+    line.exitStatus = 1;
+    line.error =
+        QStringLiteral("KORMIST needs a graphical desktop: neither DISPLAY nor WAYLAND_DISPLAY is set.\n");
+    return;
+  }
+  qputenv("QT_QPA_PLATFORM", platforms);
 }
 
 int runProgram(const CommandLine& line, const std::function<void(forms::App&, View&)>& started) {
@@ -55,7 +69,7 @@ int runProgram(const CommandLine& line, const std::function<void(forms::App&, Vi
   forms::App app(view);
   view.attach(app);
   kormist::installWindows(app);
-  if (!line.projectFile.isEmpty()) app.setStartFile(line.projectFile.toStdString());
+  if (!line.projectFile.empty()) app.setStartFile(line.projectFile);
   app.start(kormist::kFirstWindow);
   if (started) started(app, view);
   if (app.ended()) return 0;

@@ -4,6 +4,7 @@
 // runs the same code.
 #pragma once
 
+#include <QByteArray>
 #include <functional>
 
 #include "qt/command_line.h"
@@ -20,11 +21,16 @@ class View;
 // to its menu entry by it (the Wayland app id).
 inline constexpr const char* kDesktopFileName = "org.kormist.kormist";
 
-// The platform Qt starts on, chosen before the QApplication is made: unless the user
-// has chosen one (QT_QPA_PLATFORM or -platform), X11 first, then Wayland. On a Wayland
-// desktop the program's windows then run on XWayland, where they are placed and kept
-// above one another as on X11.
-void choosePlatform(const CommandLine& line);
+// The platforms Qt tries, in order, when the user has chosen none, for the displays the
+// session names: X11 first where there is an X display (on a Wayland desktop that is
+// XWayland, where the program's windows are placed and kept above one another as on
+// X11), else Wayland. Empty when there is neither: the program has no desktop to run on.
+QByteArray platformsFor(bool x11Display, bool waylandDisplay);
+
+// Chooses the platform Qt starts on, before the QApplication is made, unless the user has
+// chosen one (QT_QPA_PLATFORM or -platform). With no display at all the line ends the
+// program with a message instead.
+void choosePlatform(CommandLine& line);
 
 // Runs the program in the QApplication that main() has made, as the command line asks
 // (its style, the project file to open once the main window is up). `started`, when

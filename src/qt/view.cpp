@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QSettings>
+#include <QStyle>
 #include <QTextEdit>
 #include <QTimer>
 #include <QUrl>
@@ -158,6 +159,12 @@ void View::placeWindow(Form& form, QWidget& window) {
     const QSize area = main_->mdiArea()->viewport()->size();
     at = {std::max(0, std::min(at.x(), area.width() - window.width())),
           std::max(0, std::min(at.y(), area.height() - window.height()))};
+  } else if (const std::optional<forms::Point> beside = form.kind() == FormKind::TopLevel && main_ != nullptr
+                                                            ? form.placeBesideMain(desk(window))
+                                                            : std::nullopt) {
+    // Beside the main window: placed again once both windows are framed.
+    at = {pixels(beside->left), pixels(beside->top)};
+    awaitFrame = !framed(*main_) || !framed(window);
   } else if (form.kind() == FormKind::TopLevel && form.topmost()) {
     // The window that stays in front keeps its place unless that puts it off a smaller
     // screen: then it is moved in just far enough to be seen whole. Until the window
@@ -169,6 +176,43 @@ void View::placeWindow(Form& form, QWidget& window) {
   window.move(at);
 }
 
+bool View::framed(const QWidget& window) { return window.frameGeometry() != window.geometry(); }
+
+// A window's frame on the screen; until the window manager has framed it, a title bar as
+// high as Qt draws one is counted above the window.
+static QRect frameOf(const QWidget& window) {
+  QRect frame = window.frameGeometry();
+  if (frame == window.geometry())
+    frame.setHeight(frame.height() + window.style()->pixelMetric(QStyle::PM_TitleBarHeight));
+  return frame;
+}
+
+forms::Desk View::desk(const QWidget& window) const {
+  const QRect main = frameOf(*main_);
+  const QSize frame = frameOf(window).size();
+  const QScreen* screen = main_->screen();
+  const QRect free = screen != nullptr ? screen->availableGeometry() : main;
+  const auto inTwips = [](const QRect& r) {
+    return forms::Rect{twips(r.x()), twips(r.y()), twips(r.width()), twips(r.height())};
+  };
+  return {inTwips(main), {twips(frame.width()), twips(frame.height())}, inTwips(free)};
+}
+
+// The main window has been framed, moved or resized by the window system: its model keeps
+// the corner of its frame, and the windows placed beside it that wait for its frame are
+// placed again.
+void View::mainMoved() {
+  if (!live() || main_ == nullptr || !framed(*main_)) return;
+  Form* form = app_->mainForm();
+  if (form == nullptr) return;
+  const QPoint corner = main_->frameGeometry().topLeft();
+  app_->userMoved(*form, twips(corner.x()), twips(corner.y()));
+  for (Form* other : app_->forms()) {
+    auto* top = qobject_cast<TopWindow*>(window(*other));
+    if (top != nullptr && other->shown() && top->isVisible() && top->awaitsFrame()) fitFrame(*top);
+  }
+}
+
 // Where a window whose frame is `frame` big lies whole on the screen, as near to `at` as
 // can be.
 QPoint View::onScreen(QPoint at, QSize frame) const {
@@ -178,6 +222,19 @@ QPoint View::onScreen(QPoint at, QSize frame) const {
   const QRect free = screen->availableGeometry();
   return {std::max(free.left(), std::min(at.x(), free.right() + 1 - frame.width())),
           std::max(free.top(), std::min(at.y(), free.bottom() + 1 - frame.height()))};
+}
+
+// Whether the window lies whole on the free part of its screen at its size, with a title
+// bar above it: until the window manager has framed it, its frame is taken to be a title
+// bar as high as Qt draws one.
+bool View::fitsScreen(const QWidget& window) const {
+  const QScreen* screen = QGuiApplication::screenAt(window.geometry().center());
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return true;
+  QSize frame = window.frameGeometry().size();
+  if (frame == window.size()) frame += QSize(0, window.style()->pixelMetric(QStyle::PM_TitleBarHeight));
+  const QSize free = screen->availableGeometry().size();
+  return frame.width() <= free.width() && frame.height() <= free.height();
 }
 
 void View::applyStacking(Form& form, QWidget& window) {
@@ -225,7 +282,11 @@ bool View::fileDrag(QWidget* target, QDropEvent* event) {
   const QList<QUrl> urls = data->urls();
   if (std::none_of(urls.begin(), urls.end(), [](const QUrl& url) { return url.isLocalFile(); })) return false;
   std::string path;
-  if (urls.size() == 1) path = urls.front().toLocalFile().toStdString();
+  // The path as the file manager gave it, in bytes: a name that is not in the system's
+  // coding comes percent-encoded (QUrl keeps what is no UTF-8 so), and QUrl::toLocalFile
+  // would lose its bytes.
+  if (urls.size() == 1 && urls.front().isLocalFile())
+    path = QByteArray::fromPercentEncoding(urls.front().path(QUrl::FullyEncoded).toLatin1()).toStdString();
   const Qt::DropAction action = event->possibleActions().testFlag(Qt::CopyAction)   ? Qt::CopyAction
                                 : event->possibleActions().testFlag(Qt::LinkAction) ? Qt::LinkAction
                                                                                     : Qt::IgnoreAction;
@@ -278,7 +339,13 @@ void View::showWindow(Form& form, FormView& view) {
   switch (form.kind()) {
     case FormKind::Main:
       placeWindow(form, *window);
-      window->show();
+      // A screen too small for the window at its design size (a small screen, or a large
+      // scale factor) gets it maximized: the window manager then keeps its title bar and
+      // edges on the screen, which a window merely sized to the screen does not.
+      if (fitsScreen(*window))
+        window->show();
+      else
+        window->showMaximized();
       maximizeSessions();
       showWaitingWindows();
       keepInFront();
@@ -572,6 +639,16 @@ void View::windowMoved(TopWindow& window) {
 // window is moved in as far as the frame takes it off the screen.
 void View::fitFrame(TopWindow& window) {
   if (!window.awaitsFrame() || window.frameGeometry() == window.geometry()) return;
+  Form* form = window.formView() != nullptr ? window.formView()->form() : nullptr;
+  if (const std::optional<forms::Point> beside =
+          form != nullptr && main_ != nullptr ? form->placeBesideMain(desk(window)) : std::nullopt) {
+    const QPoint at(pixels(beside->left), pixels(beside->top));
+    window.setPlaced(at, !framed(*main_));
+    if (at == window.pos()) return;
+    Sync sync(*this);
+    window.move(at);
+    return;
+  }
   const QPoint inside = onScreen(window.placed(), window.frameGeometry().size());
   window.setPlaced(inside, false);
   if (inside == window.pos()) return;
@@ -645,9 +722,12 @@ forms::Size View::screenSize() const {
   return {twips(size.width()), twips(size.height())};
 }
 
-// A list is kept as a settings array (key/size, key/1/value, ...), so any text, line
-// breaks included, comes back as one entry. Earlier versions kept the recent projects as
-// one text with a line break between paths; such a setting is still read.
+// A list is kept as a settings array (key/size, key/1/bytes, ...), each entry its bytes
+// percent-encoded, so that any text comes back as one entry, line breaks included, and a
+// path comes back in the bytes it was given in also where it is not UTF-8 (QSettings
+// keeps text only). Earlier versions kept each entry as text under key/N/value, and
+// before that the recent projects as one text with a line break between paths: both are
+// still read.
 std::vector<std::string> View::settingList(const std::string& key) const {
   QSettings settings(QStringLiteral("KORMIST"), QStringLiteral("KORMIST"));
   const QString name = QString::fromStdString(key);
@@ -655,7 +735,11 @@ std::vector<std::string> View::settingList(const std::string& key) const {
   const int size = settings.beginReadArray(name);
   for (int i = 0; i < size; ++i) {
     settings.setArrayIndex(i);
-    values.push_back(settings.value(QStringLiteral("value")).toString().toStdString());
+    const QVariant bytes = settings.value(QStringLiteral("bytes"));
+    if (bytes.isValid())
+      values.push_back(QByteArray::fromPercentEncoding(bytes.toString().toLatin1()).toStdString());
+    else
+      values.push_back(settings.value(QStringLiteral("value")).toString().toStdString());
   }
   settings.endArray();
   if (size == 0 && settings.value(name).typeId() == QMetaType::QString)
@@ -672,7 +756,9 @@ void View::setSettingList(const std::string& key, const std::vector<std::string>
   settings.beginWriteArray(name, static_cast<int>(values.size()));
   for (size_t i = 0; i < values.size(); ++i) {
     settings.setArrayIndex(static_cast<int>(i));
-    settings.setValue(QStringLiteral("value"), QString::fromStdString(values[i]));
+    // Letters, digits, "/", "." and the like stay as they are: the file still reads.
+    settings.setValue(QStringLiteral("bytes"),
+                      QString::fromLatin1(QByteArray::fromStdString(values[i]).toPercentEncoding("/:~ ")));
   }
   settings.endArray();
 }

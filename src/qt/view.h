@@ -97,6 +97,7 @@ class View : public QObject, public forms::Platform, public forms::Observer {
   void subWindowActivated(QMdiSubWindow* window);
   // The window system moved a separate window: its frame arrived, or the user moved it.
   void windowMoved(TopWindow& window);
+  void mainMoved();
 
  protected:
   // Keeps the windows that stay in front there after a click into another window,
@@ -113,6 +114,9 @@ class View : public QObject, public forms::Platform, public forms::Observer {
   void showWaitingWindows();
   void placeWindow(forms::Form& form, QWidget& window);
   QPoint onScreen(QPoint at, QSize frame) const;
+  bool fitsScreen(const QWidget& window) const;
+  static bool framed(const QWidget& window);
+  forms::Desk desk(const QWidget& window) const;
   void fitFrame(TopWindow& window);
   Stacking stackingOf(const forms::Form& form);
   void prepareTopWindow(forms::Form& form, TopWindow& window);

@@ -78,10 +78,30 @@ lower_right() { frame "$1" | awk '{ print $1 + $3 - 12, $2 + $4 - 12 }'; }
 click() { xdotool mousemove "$1" "$2" click 1; }
 # Whether a window's frame has left the corner X Y.
 moved_from() { [ "$(frame "$3" | cut -d' ' -f1-2)" != "$1 $2" ]; }
+viewable() { xwininfo -id "$1" | grep -q 'Map State: IsViewable'; }
 # Whether a window's frame lies whole on the 1280 x 1024 screen.
 on_screen() {
   set -- $(frame "$1")
   [ $# -eq 4 ] && [ "$1" -ge 0 ] && [ "$2" -ge 0 ] && [ $(($1 + $3)) -le 1280 ] && [ $(($2 + $4)) -le 1024 ]
+}
+
+# Where Sessions Completed's frame lies from the main window's: "DX DY".
+from_main() {
+  set -- $(frame "$main") $(frame "$sessions")
+  echo $(($5 - $1)) $(($6 - $2))
+}
+# Sessions Completed beside the main window: its frame 8 pixels right of the main
+# window's, tops level, once both are framed.
+beside() {
+  label=$1
+  set -- $(frame "$main")
+  want="$(($1 + $3 + 8)) $2"
+  wait_for sh -c "[ \"\$(xprop -id $main _NET_FRAME_EXTENTS | sed -n 's/.*= //p')\" ]"
+  for _ in $(seq 30); do
+    [ "$(frame "$sessions" | cut -d' ' -f1-2)" = "$want" ] && return 0
+    sleep 0.1
+  done
+  fail "$label: Sessions Completed opened at $(frame "$sessions" | cut -d' ' -f1-2), not beside the main window at $want"
 }
 
 start() {
@@ -143,8 +163,9 @@ for desktop in none GNOME; do
     fail "$desktop: Sessions Completed is no tool window: $(xprop -id "$sessions" _NET_WM_WINDOW_TYPE)"
   xprop -id "$sessions" _NET_WM_STATE | grep -q ABOVE && fail "$desktop: Sessions Completed stays above other programs"
   above "$sessions" "$main" || fail "$desktop: Sessions Completed is not above the main window"
-  set -- $(frame "$sessions")
-  [ "$1 $2" = "827 371" ] || fail "$desktop: Sessions Completed opened at $1,$2, not at its design place 827,371"
+  xprop -id "$main" _NET_WM_STATE | grep -q MAXIMIZED &&
+    fail "$desktop: the main window opened maximized, though it fits the screen"
+  beside "$desktop"
 
   # Another program's window raised over it stays over it; a click on the main window
   # brings the program's windows back over the other program's.
@@ -202,7 +223,16 @@ for desktop in none GNOME; do
   kill "$other" 2>/dev/null
   other=""
 
+  # Sessions Completed has no minimize; openbox offers one all the same (and minimizes
+  # the main window with it): a click on that button leaves both windows on the screen.
+  set -- $(frame "$sessions")
+  click $(($1 + $3 - 43)) $(($2 + 9))
+  sleep 0.5
+  wait_for viewable "$sessions" || fail "$desktop: Minimize on Sessions Completed hid it"
+  viewable "$main" || fail "$desktop: Minimize on Sessions Completed hid the main window"
+
   # The user drags Sessions Completed by its title bar; the next start opens it there.
+  before=$(frame "$sessions" | cut -d' ' -f1-2)
   set -- $(title_bar "$sessions") 0 0
   xdotool mousemove "$1" "$2" mousedown 1
   sleep 0.1
@@ -211,13 +241,15 @@ for desktop in none GNOME; do
   xdotool mousemove $(($1 - 300)) $(($2 - 150))
   sleep 0.1
   xdotool mouseup 1
-  wait_for moved_from 827 371 "$sessions" || fail "$desktop: the drag did not move Sessions Completed"
+  wait_for moved_from $before "$sessions" || fail "$desktop: the drag did not move Sessions Completed"
   sleep 0.3
-  moved=$(frame "$sessions" | cut -d' ' -f1-2)
+  moved=$(from_main)
   stop
+  # Started again, it opens at the same place from the main window.
   start "$desktop again" || continue
-  again=$(frame "$sessions" | cut -d' ' -f1-2)
-  [ "$again" = "$moved" ] || fail "$desktop: Sessions Completed opened at $again, not where the user left it ($moved)"
+  for _ in $(seq 30); do [ "$(from_main)" = "$moved" ] && break; sleep 0.1; done
+  again=$(from_main)
+  [ "$again" = "$moved" ] || fail "$desktop: Sessions Completed opened at $again from the main window, not where the user left it ($moved)"
   stop
 done
 
@@ -229,6 +261,36 @@ mkdir -p "$HOME"
 if start "scale factor 2"; then
   wait_for on_screen "$sessions" ||
     fail "scale factor 2: Sessions Completed lies off the screen: $(frame "$sessions") on 1280 x 1024"
+  # The main window at its design size would be larger than the screen: it is maximized,
+  # its title bar on the screen.
+  wait_for sh -c "xprop -id $main _NET_WM_STATE | grep -q MAXIMIZED_VERT" ||
+    fail "scale factor 2: the main window is not maximized: $(xprop -id "$main" _NET_WM_STATE)"
+  on_screen "$main" || fail "scale factor 2: the main window lies off the screen: $(frame "$main")"
+  stop
+fi
+unset QT_SCALE_FACTOR
+
+# A larger screen, where the design place of Sessions Completed lies over Process
+# Selection's OK: it opens beside the main window there too, and at twice the size on
+# the screen, with the main window maximized.
+echo "--- 1920 x 1080"
+kill "$wm" "$xvfb"
+wait "$wm" "$xvfb" 2>/dev/null
+start_desktop "$work" 1920x1080 || exit 1
+export HOME="$work/home-wide" XDG_CONFIG_HOME="$work/home-wide/.config"
+mkdir -p "$HOME"
+if start "1920 x 1080"; then
+  beside "1920 x 1080"
+  stop
+fi
+export QT_SCALE_FACTOR=2
+if start "1920 x 1080, scale factor 2"; then
+  wait_for sh -c "xprop -id $main _NET_WM_STATE | grep -q MAXIMIZED_VERT" ||
+    fail "1920 x 1080, scale factor 2: the main window is not maximized"
+  sleep 0.5
+  set -- $(frame "$sessions")
+  [ $# -eq 4 ] && [ "$1" -ge 0 ] && [ "$2" -ge 0 ] && [ $(($1 + $3)) -le 1920 ] && [ $(($2 + $4)) -le 1080 ] ||
+    fail "1920 x 1080, scale factor 2: Sessions Completed lies off the screen: $(frame "$sessions")"
   stop
 fi
 unset QT_SCALE_FACTOR

@@ -1,10 +1,11 @@
 # Sourced by the desktop tests: a real X server with a window manager, as people have.
-# start_desktop FOLDER starts Xvfb (1280x1024, on a display it finds free) and openbox
+# start_desktop FOLDER [WxH] starts Xvfb (1280x1024 unless given, on a display it finds
+# free) and openbox
 # on it, and returns once openbox manages windows. It exports DISPLAY and sets xvfb and
 # wm to the two process ids, for the caller to stop; their logs go into FOLDER. On a
 # failure it says why on standard error and returns 1.
 start_desktop() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$1/display" 2>"$1/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${2:-1280x1024}x24" -nolisten tcp 3>"$1/display" 2>"$1/xvfb.log" &
   xvfb=$!
   for _ in $(seq 100); do [ -s "$1/display" ] && break; sleep 0.1; done
   if [ ! -s "$1/display" ]; then

@@ -126,6 +126,51 @@ class FrameTest : public QObject {
     QCOMPARE(main()->windowTitle(), QStringLiteral("plan.prj - KORMIST"));
   }
 
+  // --- The window buttons in the menu bar ---------------------------------------------
+
+  // The window menu box and the minimize, restore and close buttons that the menu bar
+  // shows for a maximized child: those of the active child only, and only those it has.
+  // A child that offers none (Process Selection) or is not maximized (the plan) leaves
+  // the menu bar without any.
+  QStringList menuBarButtons() {
+    QStringList shown;
+    for (const Qt::Corner corner : {Qt::TopLeftCorner, Qt::TopRightCorner}) {
+      QWidget* box = main()->menuBar()->cornerWidget(corner);
+      if (box == nullptr || !box->isVisibleTo(main())) continue;
+      if (corner == Qt::TopLeftCorner) shown << QStringLiteral("window menu");
+      for (QWidget* button : box->findChildren<QWidget*>())
+        if (button->isVisibleTo(main())) shown << button->objectName();
+      if (corner == Qt::TopRightCorner && box->isVisibleTo(main())) shown << QStringLiteral("buttons");
+    }
+    // Anything else drawn over the menu bar's ends that is not one of its menus.
+    for (QWidget* w : main()->menuBar()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (w->isVisibleTo(main()) && qobject_cast<QMenu*>(w) == nullptr &&
+          w != main()->menuBar()->cornerWidget(Qt::TopLeftCorner) &&
+          w != main()->menuBar()->cornerWidget(Qt::TopRightCorner))
+        shown << QStringLiteral("stray %1").arg(QString::fromLatin1(w->metaObject()->className()));
+    return shown;
+  }
+
+  void menuBarShowsTheActiveChildsButtonsOnly() {
+    QVERIFY(menuBarButtons().isEmpty());
+    choose("qdsr");
+    QVERIFY(child("fqdsr")->isMaximized());
+    QVERIFY(!menuBarButtons().isEmpty());
+    app->form("fqdsr")->control("no")->setValue(1);  // its advice is answered at once
+    settle();
+    choose("procsel");
+    QCOMPARE(main()->mdiArea()->activeSubWindow(), child("PROCSELN"));
+    QCOMPARE(menuBarButtons().join(QLatin1Char(',')), QString());
+    choose("qdsr");
+    QVERIFY(!menuBarButtons().isEmpty());
+    // The plan at its own size over the maximized session: its own title bar has its
+    // buttons, the menu bar has none.
+    choose("plnfrmt");
+    QCOMPARE(main()->mdiArea()->activeSubWindow(), child("fquplan"));
+    QCOMPARE(menuBarButtons().join(QLatin1Char(',')), QString());
+    QVERIFY(app->find("fqdsr") != nullptr && child("fqdsr")->isVisible());
+  }
+
   // --- Nothing typed is lost ---------------------------------------------------------
 
   void planTypedIntoIsSavedBeforeTheProgramEnds() {

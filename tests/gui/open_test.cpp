@@ -18,10 +18,13 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 #include <QtTest>
+#include <cstdio>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +36,7 @@
 #include "forms/app.h"
 #include "io/project_file.h"
 #include "qt/command_line.h"
+#include "qt/convert.h"
 #include "qt/form_view.h"
 #include "qt/hosts.h"
 #include "qt/program.h"
@@ -76,16 +80,17 @@ QByteArray projectBytes() {
   return QByteArray::fromStdString(bytes);
 }
 
-// The built program, run with no display at all.
+// The built program, run with no display at all (or only those `set` names).
 struct Run {
   int status = -1;
   QString out;
   QString err;
 };
-Run runBuilt(const QStringList& arguments) {
+Run runBuilt(const QStringList& arguments, const std::vector<std::pair<QString, QString>>& set = {}) {
   QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
+  for (const auto& [name, value] : set) environment.insert(name, value);
   process.setProcessEnvironment(environment);
   process.start(QStringLiteral(KORMIST_PROGRAM), arguments);
   if (!process.waitForFinished(10000)) {
@@ -169,7 +174,11 @@ class OpenTest : public QObject {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(projectBytes());
   }
-  void cleanupTestCase() { QDir::setCurrent(previousFolder); }
+  void cleanupTestCase() {
+    // Qt cannot see a name that is not UTF-8, so it would not remove it with the folder.
+    std::remove(latinPlan().c_str());
+    QDir::setCurrent(previousFolder);
+  }
 
   void init() {
     guitest::openProgram(view, app);
@@ -224,7 +233,7 @@ class OpenTest : public QObject {
     const CommandLine line = kormist::view::readCommandLine(QStringList{"kormist"} + arguments);
     QCOMPARE(line.exitStatus.value_or(-1), status);
     if (status != -1) return;
-    QCOMPARE(line.projectFile, file);
+    QCOMPARE(QString::fromStdString(line.projectFile), file);
     QCOMPARE(line.styleAsked, style);
     QCOMPARE(line.platformAsked, platform);
     // What Qt leaves once it has taken its own options names the same file.
@@ -232,7 +241,7 @@ class OpenTest : public QObject {
     kormist::view::readProjectFile(after,
                                    file.isEmpty() ? QStringList{"kormist"} : QStringList{"kormist", file});
     QVERIFY(!after.ends());
-    QCOMPARE(after.projectFile, file);
+    QCOMPARE(QString::fromStdString(after.projectFile), file);
   }
 
   // Help, the version and mistakes are answered before Qt looks for a display.
@@ -251,6 +260,15 @@ class OpenTest : public QObject {
                                   R"(a\.prj, b\.prj\nTry 'kormist --help' for more information\.\n$)";
     QTest::newRow("an unknown option") << QStringList{"--bogus"} << 2 << "^$"
                                        << "^kormist: Unknown option 'bogus'";
+    // With no display and no platform chosen it says what it needs, and does not abort.
+    const QString noDesktop = QStringLiteral(
+        R"(^KORMIST needs a graphical desktop: neither DISPLAY nor WAYLAND_DISPLAY is set\.\n$)");
+    QTest::newRow("no arguments") << QStringList() << 1 << "^$" << noDesktop;
+    QTest::newRow("a file") << QStringList{"plan.prj"} << 1 << "^$" << noDesktop;
+    QTest::newRow("-style") << QStringList{"-style", "Fusion"} << 1 << "^$" << noDesktop;
+    // -display names an X display: Qt is asked to open it, and says it cannot.
+    QTest::newRow("-display") << QStringList{"-display", ":kormist-none"} << -1 << "^$"
+                              << R"(could not connect to display :kormist-none)";
   }
   void theProgramAnswersWithNoDisplay() {
     QFETCH(QStringList, arguments);
@@ -261,6 +279,20 @@ class OpenTest : public QObject {
     QCOMPARE(run.status, status);
     QVERIFY2(QRegularExpression(out).match(run.out).hasMatch(), qPrintable(run.out));
     QVERIFY2(QRegularExpression(err).match(run.err).hasMatch(), qPrintable(run.err));
+  }
+
+  // With no platform chosen: X11 first only where there is an X display; on a Wayland
+  // session without one, Qt tries Wayland first and says nothing about X11 before.
+  void platformFollowsTheDisplays() {
+    QCOMPARE(kormist::view::platformsFor(true, true), QByteArray("xcb;wayland"));
+    QCOMPARE(kormist::view::platformsFor(true, false), QByteArray("xcb;wayland"));
+    QCOMPARE(kormist::view::platformsFor(false, true), QByteArray("wayland;xcb"));
+    QCOMPARE(kormist::view::platformsFor(false, false), QByteArray());
+    const Run run = runBuilt({}, {{"WAYLAND_DISPLAY", "kormist-no-compositor"}});
+    QVERIFY2(run.status != 0, qPrintable(run.err));
+    const QString first = run.err.section(QLatin1Char('\n'), 0, 0);
+    QVERIFY2(first.contains(QLatin1String("wayland")) && !first.contains(QLatin1String("xcb")),
+             qPrintable(run.err));
   }
 
   // Qt takes its own options out before the project file is read again: the program
@@ -457,6 +489,91 @@ class OpenTest : public QObject {
                      : QStringLiteral("save ") + QString::fromStdString(view->dialogs.front().filter);
     QCOMPARE(happened, outcome);
     QVERIFY(view->dialogs.size() + static_cast<size_t>(view->printed + view->finds) <= 1);
+  }
+
+  // --- A file name that is not UTF-8 ----------------------------------------------------------
+
+  // "plan-été.prj" named in Latin-1 (é is the byte E9) on a UTF-8 system: the program
+  // keeps the name's bytes, and shows it in Latin-1's letters.
+  std::string latinPlan() const {
+    return QFile::encodeName(folder.path()).toStdString() + "/plan-\xE9t\xE9.prj";
+  }
+  bool writeLatinPlan() const {
+    std::ofstream out(latinPlan(), std::ios::binary);
+    const QByteArray bytes = projectBytes();
+    out.write(bytes.constData(), bytes.size());
+    return static_cast<bool>(out);
+  }
+
+  void textsThatAreNotUtf8ShowTheirBytesAsWindows1252() {
+    QCOMPARE(kormist::view::toQt("caf\xC3\xA9 \xE9t\xE9 \x80\r\n\x93ok\x94"),
+             QStringLiteral("café été €\n“ok”"));
+    QCOMPARE(kormist::view::toQt("plain\r\nlines\r\n"), QStringLiteral("plain\nlines\n"));
+  }
+
+  void aDroppedLatin1NamedProjectOpens() {
+    QVERIFY(writeLatinPlan());
+    QMimeData data;
+    const QByteArray path = QByteArray::fromStdString(latinPlan());
+    data.setUrls({QUrl::fromEncoded("file://" + path.toPercentEncoding("/"))});
+    const auto [entered, dropped] = dragAndDrop(main()->findChild<QMdiArea*>()->viewport(), data);
+    QVERIFY(entered && dropped);
+    settle();
+    QVERIFY(opened());
+    QCOMPARE(main()->windowTitle(), QStringLiteral("plan-été.prj - KORMIST"));
+    QVERIFY(frame().project.recent().front() == latinPlan());
+    // The recent list shows it readably, and keeps its bytes in the user's settings.
+    bool shown = false;
+    for (QAction* action : main()->menuBar()->actions())
+      if (action->menu() != nullptr)
+        for (QAction* item : action->menu()->actions())
+          shown = shown || item->text().contains(QStringLiteral("plan-été.prj"));
+    QVERIFY(shown);
+    QVERIFY(View().settingList("recentProjects").front() == latinPlan());
+  }
+
+  // The recent list keeps any bytes across runs, and still reads the form that earlier
+  // versions wrote (each path as text).
+  void theRecentListKeepsTheBytesOfItsPaths() {
+    const std::vector<std::string> paths = {latinPlan(), "/data/plan 100%.prj", "/data/caf\xC3\xA9.prj"};
+    view->setSettingList("kormistTestList", paths);
+    QVERIFY(View().settingList("kormistTestList") == paths);
+    {
+      QSettings settings(QStringLiteral("KORMIST"), QStringLiteral("KORMIST"));
+      settings.remove(QStringLiteral("kormistTestList"));
+      settings.beginWriteArray(QStringLiteral("kormistTestList"), 1);
+      settings.setArrayIndex(0);
+      settings.setValue(QStringLiteral("value"), QStringLiteral("/data/café.prj"));
+      settings.endArray();
+    }
+    QVERIFY(View().settingList("kormistTestList") == std::vector<std::string>{"/data/caf\xC3\xA9.prj"});
+    QSettings(QStringLiteral("KORMIST"), QStringLiteral("KORMIST")).remove(QStringLiteral("kormistTestList"));
+  }
+
+  // The whole program as main() runs it, started with the Latin-1 name in argv.
+  void aLatin1NamedProjectOpensFromTheCommandLine() {
+    QVERIFY(writeLatinPlan());
+    cleanup();
+    std::string name = latinPlan();
+    char program[] = "kormist";
+    char* argv[] = {program, name.data(), nullptr};
+    CommandLine line = kormist::view::readCommandLine(2, argv);
+    QVERIFY(!line.ends());
+    QVERIFY(line.projectFile == name);
+    // What Qt leaves of the arguments names it too.
+    kormist::view::readProjectFile(line, {QStringLiteral("kormist"), QString::fromLocal8Bit(name.c_str())});
+    QVERIFY(line.projectFile == name);
+    bool after = false;
+    QString title;
+    kormist::view::runProgram(line, [&](App& program, View& shown) {
+      program.userClick(program.form<kormist::Startup>().Command2);
+      after = program.form<kormist::Fqdsr>().performtxt.text() == "text 6";
+      title = shown.mainWindow()->windowTitle();
+      QTimer::singleShot(0, [&program] { program.end(); });
+    });
+    QVERIFY(after);
+    QCOMPARE(title, QStringLiteral("plan-été.prj - KORMIST"));
+    init();
   }
 
   // --- The program started with a file -------------------------------------------------------

@@ -38,7 +38,7 @@ using kormist::view::View;
 
 namespace {
 
-constexpr const char* kPlaceKey = "sessionsCompletedPosition";
+constexpr const char* kPlaceKey = "sessionsCompletedFromMain";
 
 Qt::WindowType typeOf(const QWidget* window) { return window->windowType(); }
 
@@ -162,6 +162,41 @@ class StackTest : public QObject {
     QCOMPARE(typeOf(sessions), Qt::Tool);
   }
 
+  // A fixed dialog border: no minimize and no maximize button. A window manager that
+  // still offers Minimize (openbox) gets the window back at once: nothing else would
+  // bring it back. The main window, which has a minimize button, stays minimized.
+  void sessionsCompletedCannotBeMinimized() {
+    MainWindow* main = openMain();
+    QWidget* sessions = sessionsWindow();
+    QVERIFY(sessions->isVisible());
+    QVERIFY(!sessions->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!sessions->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    if (windowManagerRunning()) {
+      // _MOTIF_WM_HINTS: flags, functions, decorations: neither minimize nor maximize.
+      const QString hints =
+          run(QStringLiteral("xprop"),
+              {QStringLiteral("-id"), QString::number(sessions->winId()), QStringLiteral("_MOTIF_WM_HINTS")});
+      const QStringList fields = hints.section(QLatin1Char('='), 1).split(QLatin1Char(','));
+      QVERIFY2(fields.size() >= 3, qPrintable(hints));
+      QCOMPARE(fields[1].trimmed().toUInt(nullptr, 16) & 0x18, 0u);
+      QCOMPARE(fields[2].trimmed().toUInt(nullptr, 16) & 0x60, 0u);
+    }
+    // The minimize asked of the window that has the focus, as its title bar's button does.
+    sessions->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(sessions));
+    sessions->showMinimized();
+    QTest::qWait(200);
+    QTRY_VERIFY(!sessions->isMinimized());
+    QVERIFY(sessions->isVisible());
+    QTRY_VERIFY(!main->isMinimized());
+    // The main window minimized takes it along, and keeps it.
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    main->showMinimized();
+    QTest::qWait(300);
+    QVERIFY(main->isMinimized());
+  }
+
   // Modeless windows are dialog windows kept above the main window; a modal one is kept
   // above every window of the program, Sessions Completed included.
   void separateWindowsStandOverTheMainWindow_data() {
@@ -249,14 +284,18 @@ class StackTest : public QObject {
     // Where the window manager puts the window for the user's drag.
     const QPoint corner = sessions->pos() - QPoint(100, 60);
     sessions->windowHandle()->setFramePosition(corner);
-    const std::vector<std::string> kept = {std::to_string(corner.x() * 15), std::to_string(corner.y() * 15)};
+    // Kept from the corner of the main window's frame.
+    const QPoint fromMain = corner - view->mainWindow()->frameGeometry().topLeft();
+    const std::vector<std::string> kept = {std::to_string(fromMain.x() * 15),
+                                           std::to_string(fromMain.y() * 15)};
     QTRY_COMPARE(View().settingList(kPlaceKey), kept);
     const Rect after = app->find(kormist::Sescomp::kName)->geometry();
     QCOMPARE(after.left, corner.x() * 15);
     QCOMPARE(after.top, corner.y() * 15);
   }
 
-  // A kept place off every screen opens on the screen, and stays kept as it was.
+  // A kept place that lies off the screen from the main window opens on the screen, and
+  // stays kept as it was.
   void aKeptPlaceOffTheScreenOpensOnIt() {
     view->setSettingList(kPlaceKey, {"150000", "-30000"});
     cleanupAndStartAgain();
@@ -342,7 +381,8 @@ class StackTest : public QObject {
     QVERIFY(above(toolId, mainId));
   }
 
-  // With no platform chosen, X11 first (XWayland on a Wayland desktop), then Wayland.
+  // With no platform chosen on an X display, X11 first (XWayland on a Wayland desktop),
+  // then Wayland.
   void platformIsX11FirstUnlessChosen_data() {
     QTest::addColumn<bool>("set");
     QTest::addColumn<QByteArray>("platform");
@@ -369,7 +409,16 @@ class StackTest : public QObject {
       qputenv("QT_QPA_PLATFORM", platform);
     else
       qunsetenv("QT_QPA_PLATFORM");
-    kormist::view::choosePlatform(kormist::view::readCommandLine(QStringList{"kormist"} + arguments));
+    // On an X display (which the offscreen runs may not have).
+    const QByteArray display = qgetenv("DISPLAY");
+    qputenv("DISPLAY", ":0");
+    kormist::view::CommandLine line = kormist::view::readCommandLine(QStringList{"kormist"} + arguments);
+    kormist::view::choosePlatform(line);
+    QVERIFY(!line.ends());
+    if (display.isEmpty())
+      qunsetenv("DISPLAY");
+    else
+      qputenv("DISPLAY", display);
     const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
     if (wasSet)
       qputenv("QT_QPA_PLATFORM", before);

@@ -26,6 +26,7 @@
 #include <QtTest>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "app/procseln.h"
 #include "app/qmain.h"
@@ -763,6 +764,60 @@ class ViewTest : public QObject {
     QCOMPARE(int(answer), int(answers.at(press)));
   }
 
+  // Esc and the title bar's close give the box's Cancel, or its OK where OK is all it
+  // has. A Yes/No box takes neither: it waits for the user's Yes or No, and offers no
+  // close button.
+  void messageBoxTakesEscAndCloseOnlyAsCancelOrOk_data() {
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<bool>("byClose");
+    QTest::addColumn<int>("expected");  // the answer, or -1: the box stays for a button
+    const struct {
+      const char* name;
+      Buttons buttons;
+      int expected;
+    } kinds[] = {{"yes no", Buttons::YesNo, -1},
+                 {"ok", Buttons::Ok, int(Answer::Ok)},
+                 {"ok cancel", Buttons::OkCancel, int(Answer::Cancel)},
+                 {"yes no cancel", Buttons::YesNoCancel, int(Answer::Cancel)}};
+    for (const auto& kind : kinds)
+      for (const bool byClose : {false, true})
+        QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(
+            QLatin1String(kind.name), byClose ? QStringLiteral("close") : QStringLiteral("esc"))))
+            << int(kind.buttons) << byClose << kind.expected;
+  }
+  void messageBoxTakesEscAndCloseOnlyAsCancelOrOk() {
+    QFETCH(int, buttons);
+    QFETCH(bool, byClose);
+    QFETCH(int, expected);
+    bool stayed = false;
+    bool closeButton = true;
+    whenModalShows([&](QWidget* modal) {
+      auto* mb = qobject_cast<QMessageBox*>(modal);
+      QVERIFY(mb != nullptr);
+      closeButton = mb->windowFlags().testFlag(Qt::WindowCloseButtonHint);
+      for (int i = 0; i < 2 && mb->isVisible(); ++i) {
+        if (byClose)
+          mb->close();
+        else
+          QTest::keyClick(mb->focusWidget() != nullptr ? mb->focusWidget() : mb, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+      }
+      stayed = mb->isVisible();
+      if (stayed) QTest::mouseClick(mb->button(QMessageBox::Yes), Qt::LeftButton);
+    });
+    const Answer answer =
+        view->message({.text = "Continue?", .buttons = Buttons(buttons), .defaultButton = Answer::Yes});
+    if (expected < 0) {
+      QVERIFY2(stayed, "Esc or the close answered a Yes/No box");
+      QVERIFY(!closeButton);
+      QCOMPARE(int(answer), int(Answer::Yes));
+    } else {
+      QVERIFY(!stayed);
+      QVERIFY(closeButton);
+      QCOMPARE(int(answer), expected);
+    }
+  }
+
   void inputBoxOffersTheDefaultSelected_data() {
     QTest::addColumn<bool>("accept");
     QTest::newRow("ok") << true;
@@ -916,10 +971,11 @@ class RealWindowsTest : public QObject {
     // In front of the program's other windows only: a tool window over the main window.
     QCOMPARE(sessions->windowType(), Qt::Tool);
     QVERIFY(!sessions->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    // At its design place where the screen has room for it, else moved in just enough.
+    // Beside the main window where the screen has room for it, and whole on the screen.
     const QRect free = sessions->screen()->availableGeometry();
-    QCOMPARE(sessions->pos(), QPoint(std::min(827, free.right() + 1 - sessions->frameGeometry().width()),
-                                     std::min(371, free.bottom() + 1 - sessions->frameGeometry().height())));
+    const QRect mainFrame = main->frameGeometry();
+    if (mainFrame.right() + 9 + sessions->frameGeometry().width() <= free.right() + 1)
+      QTRY_COMPARE(sessions->pos(), QPoint(main->frameGeometry().right() + 9, main->frameGeometry().top()));
     QVERIFY(free.contains(sessions->frameGeometry()));
     QStringList menus;
     for (QAction* a : main->menuBar()->actions()) menus << a->text();
@@ -964,23 +1020,26 @@ class RealWindowsTest : public QObject {
     QCOMPARE(selection.Text3.text(), std::string("QA office"));
 
     QVERIFY(tabTo(selection.Check1));
-    const auto answer = [&](Qt::Key key) {
+    // The keys go where the box sends them, to its focused button first.
+    const auto answer = [&](std::vector<Qt::Key> keys) {
       bool asked = false;
-      whenModalShows([&asked, key](QWidget* modal) {
+      whenModalShows([&asked, keys](QWidget* modal) {
         auto* mb = qobject_cast<QMessageBox*>(modal);
         QVERIFY(mb != nullptr);
         asked = mb->windowTitle() == QStringLiteral(" Prefit Recommendation");
-        QTest::keyClick(mb, key);
+        for (const Qt::Key key : keys)
+          if (mb->isVisible()) QTest::keyClick(mb->focusWidget() != nullptr ? mb->focusWidget() : mb, key);
       });
       QTest::keyClick(focused(), Qt::Key_Space);
       // The box gives the activation back to the main window.
       QApplication::setActiveWindow(main);
       return asked;
     };
-    QVERIFY(answer(Qt::Key_Escape));
+    // Esc answers no question: Tab goes from Yes to No, Space presses it.
+    QVERIFY(answer({Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Space}));
     QCOMPARE(selection.Check1.value(), 1);
     QVERIFY(app->form<kormist::MdiMain>().mnupfit.enabled());
-    QVERIFY(answer(Qt::Key_Return));
+    QVERIFY(answer({Qt::Key_Return}));
     QCOMPARE(selection.Check1.value(), 0);
     QVERIFY(!app->form<kormist::MdiMain>().mnupfit.enabled());
 
