@@ -10,7 +10,7 @@
 #include <cstring>
 #include <limits>
 
-#include "app/codepage.h"
+#include "io/codepage.h"
 
 namespace kormist::view {
 
