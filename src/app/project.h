@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/decision_record.h"
 #include "forms/app.h"
 #include "forms/document.h"
 #include "io/project_file.h"
@@ -54,6 +55,9 @@ class Project final : public forms::Document, public forms::WindowWatcher {
   // read as 0 asks its question), and the file becomes the project's file and the first
   // of the recent projects. A file that cannot be read or is no project changes nothing.
   forms::ReadFailure readFrom(const std::string& path) override;
+
+  // The decisions made in the project's windows, kept in its file with them.
+  DecisionRecord record;
 
   // --- Recent projects ------------------------------------------------------------------
   std::vector<std::string> recent() const;
