@@ -51,9 +51,15 @@ xvfb=$!
 for _ in $(seq 50); do [ -e /tmp/.X11-unix/X$display ] && break; sleep 0.1; done
 step "start-up Xvfb" env DISPLAY=:$display QT_QPA_PLATFORM=xcb "$build/bench/kormist-bench-startup" Xvfb "$runs" \
   "${startup[@]}"
+step "road project, real program, Xvfb" env DISPLAY=:$display QT_QPA_PLATFORM=xcb "$build/bench/kormist-bench-road" view \
+  tests/scenarios/road.scn "$runs" Xvfb
 kill "$xvfb" 2>/dev/null
 wait "$xvfb" 2>/dev/null
 xvfb=""
+
+step "road project, scenario runner" "$build/bench/kormist-bench-road" model tests/scenarios/road.scn "$runs"
+step "road project, real program, offscreen" env QT_QPA_PLATFORM=offscreen "$build/bench/kormist-bench-road" view \
+  tests/scenarios/road.scn "$runs" offscreen
 
 step "typing" env QT_QPA_PLATFORM=offscreen "$build/bench/kormist-bench-typing"
 for mib in 2 60; do
