@@ -72,7 +72,9 @@ constexpr std::string_view kStyle = R"(
   col.question { width: 30%; }
   col.answer { width: 14%; }
   col.advice { width: auto; }
-  col.answered { width: 8.5em; }
+  col.answered { width: 7.2em; }
+  td.answered { white-space: normal; }
+  td.question { white-space: pre-line; }
   table.superseded td { color: #555; }
   .status { font-style: italic; }
   p.none { font-style: italic; }
@@ -86,17 +88,18 @@ constexpr std::string_view kStyle = R"(
 void addTable(std::string& out, const std::vector<const RecordRow*>& rows, bool superseded) {
   out += superseded ? "<table class=\"decisions superseded\">\n" : "<table class=\"decisions\">\n";
   out +=
-      "<colgroup><col class=\"number\"><col class=\"question\"><col class=\"answer\">"
-      "<col class=\"advice\"><col class=\"answered\"></colgroup>\n";
+      "<colgroup><col class=\"number\" /><col class=\"question\" /><col class=\"answer\" />"
+      "<col class=\"advice\" /><col class=\"answered\" /></colgroup>\n";
   out +=
       "<thead><tr><th>No.</th><th>Question</th><th>Answer</th><th>Advice</th><th>Answered</th></tr></"
       "thead>\n";
   out += "<tbody>\n";
   for (const RecordRow* row : rows) {
-    out += "<tr><td>" + std::to_string(row->number) + "</td><td>" + escaped(row->question) + "</td><td>" +
-           escaped(row->answer);
+    out += "<tr><td>" + std::to_string(row->number) + "</td><td class=\"question\">" +
+           escaped(row->question) + "</td><td>" + escaped(row->answer);
     if (superseded) out += "\n<span class=\"status\">(superseded)</span>";
-    out += "</td><td>" + escaped(row->advice) + "</td><td>" + escaped(row->answered) + "</td></tr>\n";
+    out += "</td><td>" + escaped(row->advice) + "</td><td class=\"answered\">" + escaped(row->answered) +
+           "</td></tr>\n";
   }
   out += "</tbody>\n</table>\n";
 }
@@ -105,7 +108,7 @@ void addTable(std::string& out, const std::vector<const RecordRow*>& rows, bool 
 
 std::string decisionRecordHtml(const RecordDocument& document) {
   std::string out;
-  out += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
+  out += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\" />\n";
   out += "<title>" + escaped(document.title) + "</title>\n";
   out += "<style>";
   out += kStyle;

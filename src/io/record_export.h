@@ -42,7 +42,10 @@ struct RecordDocument {
 // A whole HTML document: the title, the project's description, its file and the time of
 // the export, then a section for each stage: a table of its current decisions, and
 // beneath it the superseded ones, marked as such. Every text is escaped and shown with
-// its line breaks and blanks; the style sheet prints on A4 and on Letter alike.
+// its line breaks and blanks (a question's runs of blanks, which only lay it out in its
+// window, as one); the style sheet prints on A4 and on Letter alike. The
+// document is well-formed XML too (its empty elements closed with "/>"), so that a
+// strict reader takes it as a browser does.
 std::string decisionRecordHtml(const RecordDocument& document);
 
 }  // namespace kormist
