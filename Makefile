@@ -14,7 +14,7 @@
 PACKAGES := cmake make g++ libgtest-dev qt6-base-dev xvfb xauth x11-apps x11-utils imagemagick \
             xdotool fonts-liberation fonts-dejavu-core openbox \
             poppler-utils unzip desktop-file-utils appstream dpkg-dev file clang-format libc-l10n \
-            lintian shared-mime-info xdg-utils libfile-mimeinfo-perl libglib2.0-bin man-db
+            lintian shared-mime-info xdg-utils libfile-mimeinfo-perl libglib2.0-bin man-db chromium
 BUILD    := build
 JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)

@@ -9,4 +9,11 @@ bool DecisionRecord::superseded(size_t index) const {
   return false;
 }
 
+void DecisionRecord::addAdvice(size_t index, const std::string& text) {
+  std::string& advice = decisions_.at(index).advice;
+  if (!advice.empty()) advice += "\r\n";
+  advice += text;
+  ++revision_;
+}
+
 }  // namespace kormist

@@ -37,6 +37,7 @@ void Project::begin() {
 }
 
 void Project::snapshot() {
+  savedRevision_ = record.revision();
   for (size_t i = 0; i < saved_.size(); ++i) {
     const std::optional<std::string_view> now = current(projectRecords()[i]);
     saved_[i] = now ? std::optional<std::string>(*now) : std::nullopt;
@@ -114,6 +115,7 @@ void Project::textsConfirmed(Form& window) {
 }
 
 bool Project::changed() const {
+  if (record.revision() != savedRevision_) return true;
   static const std::string kNone;
   for (const ProjectRecord& record : projectRecords()) {
     const std::optional<std::string_view> now = current(record);

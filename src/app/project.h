@@ -58,6 +58,8 @@ class Project final : public forms::Document, public forms::WindowWatcher {
 
   // The decisions made in the project's windows, kept in its file with them.
   DecisionRecord record;
+  // The record has changed: so has the project.
+  void recorded() { updateCaption(); }
 
   // --- Recent projects ------------------------------------------------------------------
   std::vector<std::string> recent() const;
@@ -94,6 +96,7 @@ class Project final : public forms::Document, public forms::WindowWatcher {
   std::vector<std::optional<std::string>> saved_;
   std::map<int, std::string> kept_;         // texts of closed windows, by record number
   std::map<int, std::string> firstValues_;  // what each record's window held when made
+  unsigned long savedRevision_ = 0;         // the record's revision the project's file holds
 };
 
 }  // namespace kormist

@@ -3,6 +3,7 @@
 #include "app/procseln.h"
 #include "app/sescomp.h"
 #include "io/files.h"
+#include "io/record_export.h"
 
 namespace kormist {
 
@@ -16,6 +17,8 @@ MdiMain::MdiMain(App& application) : Form(application, kName, FormKind::Main) {
   mnunew.onClick = [this] { app().show<Procseln>(); };
   mnuopen.onClick = [this] { mnuopen_Click(); };
   mnusave.onClick = [this] { mnusave_Click(); };
+  mnurecordhtml.onClick = [this] { mnurecordhtml_Click(); };
+  mnurecordcsv.onClick = [this] { mnurecordcsv_Click(); };
   mnuext.onClick = [this] { mnuext_Click(); };
   procsel.onClick = [this] { app().show<Procseln>(); };
   // The session windows and the About window, by the names the menu table gives them.
@@ -121,6 +124,48 @@ void MdiMain::fileDropped(const std::string& path) {
 }
 
 void MdiMain::mnusave_Click() { files_.save(project); }
+
+// --- The decision record's exports ---------------------------------------------------------
+
+namespace {
+
+FileKind recordKind(const char* filter, const char* extension) {
+  return {
+      .filter = filter,
+      .extension = extension,
+      .notWritten = "The decision record could not be exported as {path}: {why}. No file has been changed.",
+      .written = {.text = "File Successfully saved as {path}",
+                  .title = "File saved",
+                  .icon = Icon::Information},
+      .naming = FileKind::Naming::Export};
+}
+
+// The path without the extension of its file name: "work/plan" of "work/plan.prj".
+std::string stemOf(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  const size_t dot = path.find_last_of('.');
+  return dot == std::string::npos || (slash != std::string::npos && dot < slash) || dot == slash + 1
+             ? path
+             : path.substr(0, dot);
+}
+
+}  // namespace
+
+void MdiMain::exportRecord(const FileKind& kind, const std::function<std::string()>& bytes) {
+  recordDialog_.fileName = project.path().empty() ? std::string() : stemOf(project.path());
+  recordFiles_.saveAs(kind, [&](const std::string& path) { return saveFile(path, bytes()); });
+}
+
+void MdiMain::mnurecordhtml_Click() {
+  static const FileKind html = recordKind("HTML Documents (*.html)| *.html", "html");
+  exportRecord(html,
+               [this] { return decisionRecordHtml(recordDocument(app(), project.record, project.path())); });
+}
+
+void MdiMain::mnurecordcsv_Click() {
+  static const FileKind csv = recordKind("CSV Files (*.csv)| *.csv", "csv");
+  exportRecord(csv, [this] { return decisionRecordCsv(recordRows(project.record)); });
+}
 
 // The recent projects below "&Save Project" and a separator: "&1 plan.prj" and so on, the
 // file's name with the whole path as the item's tooltip; unused items hidden.

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "app/decision_recorder.h"
 #include "app/project.h"
 #include "forms/app.h"
 #include "forms/common_dialog.h"
@@ -34,6 +35,10 @@ class MdiMain : public forms::Form {
   forms::MenuItem mnunew{mnuFile, "mnunew", "&New Project"};
   forms::MenuItem mnuopen{mnuFile, "mnuopen", "&Open Project", "Ctrl+O"};
   forms::MenuItem mnusave{mnuFile, "mnusave", "&Save Project", "Ctrl+S"};
+  // The decision record's exports.
+  forms::MenuItem mnuRecordSpacer{mnuFile, "mnuRecordSpacer", "-"};
+  forms::MenuItem mnurecordhtml{mnuFile, "mnurecordhtml", "Export Decision &Record (HTML)..."};
+  forms::MenuItem mnurecordcsv{mnuFile, "mnurecordcsv", "Export Decision Record (&CSV)..."};
   // The last project files opened or saved, most recent first, below a separator of
   // their own; unused ones are hidden, and the separator with them when all are.
   forms::MenuItem mnuRecentSpacer{mnuFile, "mnuRecentSpacer", "-"};
@@ -63,6 +68,8 @@ class MdiMain : public forms::Form {
 
   // The project document; the File menu's commands save and open it.
   Project project{app()};
+  // Writes the user's decisions into the project's record as they are made.
+  DecisionRecorder recorder{app(), project.record, [this] { project.recorded(); }};
 
   ~MdiMain() override;
   void load() override;
@@ -78,6 +85,10 @@ class MdiMain : public forms::Form {
 
   void mnuopen_Click();
   void mnusave_Click();
+  // The decision record as an HTML document or a CSV table, named in a dialog of their
+  // own that proposes the project file's name.
+  void mnurecordhtml_Click();
+  void mnurecordcsv_Click();
   void mnuext_Click();
   void plnfrmt_Click();
   // A recent project chosen from the File menu.
@@ -93,6 +104,11 @@ class MdiMain : public forms::Form {
 
   // The file commands of the project, on the File menu's dialog.
   forms::FileCommands files_{app(), CMDialog1};
+  // The file commands of the record's exports, on a dialog of their own, so that Open
+  // and Save Project keep the name last chosen in theirs.
+  forms::CommonDialog recordDialog_{app()};
+  forms::FileCommands recordFiles_{app(), recordDialog_};
+  void exportRecord(const forms::FileKind& kind, const std::function<std::string()>& bytes);
   void showRecent(const std::vector<std::string>& paths);
 };
 

@@ -327,7 +327,9 @@ void App::notify(MenuItem& item) {
 Answer App::message(const MessageBox& box) {
   if (ended_) return box.defaultButton;
   const BoxUp up(*this);
-  return platform_.message(box);
+  const Answer answer = platform_.message(box);
+  if (decisions_) decisions_->messageAnswered(box, answer);
+  return answer;
 }
 
 std::optional<std::string> App::fileDialog(const FileDialog& dialog) {
@@ -349,7 +351,10 @@ bool App::ask(const std::string& title, const std::string& text) {
 std::string App::input(const std::string& prompt, const std::string& defaultText) {
   if (ended_) return {};
   const BoxUp up(*this);
-  return platform_.input({.prompt = prompt, .defaultText = defaultText}).value_or(std::string());
+  const InputBox box{.prompt = prompt, .defaultText = defaultText};
+  std::optional<std::string> reply = platform_.input(box);
+  if (decisions_) decisions_->inputAnswered(box, reply);
+  return std::move(reply).value_or(std::string());
 }
 
 void App::dispatch(const std::function<void()>& work) {
@@ -380,12 +385,20 @@ void App::userActivate(Form& form) {
 
 void App::userClick(Control& control) {
   if (!reachable(control)) return;
+  const Act act(*this, control.form());
   dispatch([&] {
     userActivate(control.form());
     if (control.canTakeFocus()) setFocus(control);
     switch (control.kind()) {
-      case Kind::CheckBox: control.setValue(control.value() != 0 ? 0 : 1); break;
-      case Kind::OptionButton: control.setValue(1); break;
+      case Kind::CheckBox:
+        if (decisions_) decisions_->choiceClicked(control, control.value() != 0);
+        control.setValue(control.value() != 0 ? 0 : 1);
+        break;
+      case Kind::OptionButton:
+        // A click on the option already selected changes nothing and decides nothing.
+        if (decisions_ && control.value() == 0) decisions_->choiceClicked(control, false);
+        control.setValue(1);
+        break;
       default: control.runClick(); break;
     }
   });
@@ -393,6 +406,7 @@ void App::userClick(Control& control) {
 
 void App::userDblClick(Control& control) {
   if (!reachable(control)) return;
+  const Act act(*this, control.form());
   dispatch([&] {
     userActivate(control.form());
     if (control.onDblClick) control.onDblClick();
@@ -420,6 +434,7 @@ void App::userEdited(Control& control, std::string text) {
 // window or a box holds the input.
 void App::userChoose(MenuItem& item) {
   if (!reachable(item)) return;
+  const Act act(*this, item.form());
   dispatch([&] {
     if (item.onClick) item.onClick();
   });
@@ -433,11 +448,13 @@ bool App::acceptsDroppedFile(const std::string& path) const {
 void App::userDropFile(const std::string& path) {
   if (!acceptsDroppedFile(path)) return;
   Form* main = mainForm();
+  const Act act(*this, *main);
   dispatch([&] { main->fileDropped(path); });
 }
 
 void App::userClose(Form& form) {
   if (!form.look().closable || !reachable(form)) return;
+  const Act act(*this, form);
   dispatch([&] { form.closedByUser(); });
 }
 
@@ -502,6 +519,17 @@ bool App::userPress(Form& form, Key key) {
   Control* button = keyButton(form, key);
   if (button != nullptr) userClick(*button);
   return button != nullptr;
+}
+
+// --- What the user decides -------------------------------------------------------------------
+
+App::Act::Act(App& app, Form& form) : app_(app), listener_(app.decisions_) {
+  if (listener_) listener_->actBegins(form);
+}
+
+// The act may have ended the program and its listener with it.
+App::Act::~Act() {
+  if (listener_ && app_.decisions_ == listener_) listener_->actEnds();
 }
 
 // --- Documents to save before the program ends ---------------------------------------------

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -53,6 +54,28 @@ class WindowWatcher {
 
  protected:
   ~WindowWatcher() = default;
+};
+
+// --- What the user decides ---------------------------------------------------------------
+// What a record of the user's decisions hears, as it happens. Everything the user does to
+// a window (a click, a key that presses a button, a menu choice, a close, a drop) is an
+// act, from actBegins to actEnds; acts nest where a modal window runs inside one. Within
+// an act the user clicks check boxes and option buttons and answers the boxes the program
+// brings up. What happens outside the user* functions (the program setting values, a
+// project being restored) is no act, and no click.
+class DecisionListener {
+ public:
+  virtual void actBegins(Form&) {}
+  virtual void actEnds() {}
+  // The user clicked a check box or an option button, which is about to change (the
+  // click clears the box, or sets it) and to run its handler.
+  virtual void choiceClicked(Control&, bool /*clears*/) {}
+  virtual void messageAnswered(const MessageBox&, Answer) {}
+  // The reply entered on OK; nothing on Cancel.
+  virtual void inputAnswered(const InputBox&, const std::optional<std::string>& /*reply*/) {}
+
+ protected:
+  ~DecisionListener() = default;
 };
 
 class App {
@@ -214,6 +237,10 @@ class App {
   // A window's OK accepted the texts it shows; the watcher keeps them.
   void confirmTexts(Form& form);
 
+  // --- What the user decides -------------------------------------------------------------
+  // The one that hears the user's acts, clicks and answers (none: nobody).
+  void setDecisionListener(DecisionListener* listener) { decisions_ = listener; }
+
   // --- Documents to save before the program ends (forms/document.h) ---------------------
   // A document whose changes are asked about before the program ends, with the commands
   // that save it. Documents are asked in ascending `place`, which each owner states where
@@ -235,9 +262,23 @@ class App {
   Form& create(const std::string& key);
   std::string keyOf(std::string_view name) const;
 
+  // An act of the user on a window, told to the decision listener while it lasts.
+  class Act {
+   public:
+    Act(App& app, Form& form);
+    ~Act();
+    Act(const Act&) = delete;
+    Act& operator=(const Act&) = delete;
+
+   private:
+    App& app_;
+    DecisionListener* listener_;
+  };
+
   Platform& platform_;
   Observer* observer_ = nullptr;
   WindowWatcher* watcher_ = nullptr;
+  DecisionListener* decisions_ = nullptr;
   std::map<std::string, Factory> factories_;  // by lower-case name
   std::map<std::string, std::unique_ptr<Form>> forms_;
   std::vector<std::unique_ptr<Form>> graveyard_;

@@ -37,7 +37,9 @@ bool FileCommands::saveAs(const FileKind& kind, const Writer& write) {
   dialog_.filterIndex = 1;
   const std::optional<std::string> chosen = dialog_.showSave();
   if (!chosen) return false;
-  const std::string path = kormist::saveNameFor(*chosen, kind.extension);
+  const std::string path = kind.naming == FileKind::Naming::Export
+                               ? kormist::exportNameFor(*chosen, kind.extension)
+                               : kormist::saveNameFor(*chosen, kind.extension);
   if (kormist::fileExists(path) &&
       app_.message({.text = "File already exists. Do you want it to be overwritten?",
                     .title = "Save File",

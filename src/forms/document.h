@@ -33,10 +33,15 @@ class App;
 // What the user is told about writing one kind of file. In the texts "{path}" stands for
 // the file's path and "{why}" for the reason a step failed.
 struct FileKind {
+  // How the chosen name becomes the file's: a document's Save As cuts the name after its
+  // first "." and puts the extension there (saveNameFor); an export appends the
+  // extension unless the name ends with it already (exportNameFor).
+  enum class Naming { SaveAs, Export };
   std::string filter;      // the Save As dialog's: "Text Files (*.txt)| *.txt"
   std::string extension;   // what the save-name rule puts on the chosen name: "txt"
   std::string notWritten;  // the warning when the file could not be written
   MessageBox written;      // the report once it is written
+  Naming naming = Naming::SaveAs;
 };
 
 // What the user is told about a document.

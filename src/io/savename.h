@@ -11,4 +11,9 @@ namespace kormist {
 
 std::string saveNameFor(std::string_view path, std::string_view extension);
 
+// The name the exports write to: the chosen name with "." and the extension appended,
+// unless it ends with them already (in any letter case); other dots stay, so
+// "QP-2027.001" becomes "QP-2027.001.pdf" and "plan.PDF" stays as it is.
+std::string exportNameFor(std::string_view path, std::string_view extension);
+
 }  // namespace kormist

@@ -147,7 +147,8 @@ void Fquplan::exportPlan(DocumentFormat format) {
         .filter = filter,
         .extension = extension,
         .notWritten = "The quality plan could not be exported as {path}: {why}. No file has been changed.",
-        .written = kWritten};
+        .written = kWritten,
+        .naming = FileKind::Naming::Export};
   };
   static const FileKind pdf = kind("PDF Documents (*.pdf)| *.pdf", "pdf");
   static const FileKind odt = kind("ODF Text Documents (*.odt)| *.odt", "odt");
@@ -173,7 +174,8 @@ void Fquplan::mnuexportcsv_Click() {
       .extension = "csv",
       .notWritten =
           "The table of operations could not be exported as {path}: {why}. No file has been changed.",
-      .written = kWritten};
+      .written = kWritten,
+      .naming = FileKind::Naming::Export};
   files_.saveAs(csv, [this](const std::string& path) {
     return saveFile(path, operationsTableCsv(textsOf(values_), stages_));
   });

@@ -194,8 +194,8 @@ class DocumentsTest : public QObject {
     const QString path = exportAs("mnuexporthtml", "plan.htm");
     QCOMPARE(view->messages.size(), size_t{1});
     QCOMPARE(view->messages[0].text,
-             "File Successfully saved as " + folder.filePath("plan.html").toStdString());
-    QFile file(path + "l");
+             "File Successfully saved as " + folder.filePath("plan.htm.html").toStdString());
+    QFile file(path + ".html");
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     const QString html = QString::fromUtf8(bytes);

@@ -949,9 +949,10 @@ class RealWindowsTest : public QObject {
         shown << a->text();
         tips << a->toolTip();
       }
-    QCOMPARE(shown, QStringList({"&New Project", "&Open Project", "&Save Project", "", "&1 a&&b.prj",
-                                 "&2 old.prj", "", "E&xit"}));
-    QCOMPARE(tips.mid(4, 2), QStringList({"/data/a&b.prj", "/data/old.prj"}));
+    QCOMPARE(shown, QStringList({"&New Project", "&Open Project", "&Save Project", "",
+                                 "Export Decision &Record (HTML)...", "Export Decision Record (&CSV)...", "",
+                                 "&1 a&&b.prj", "&2 old.prj", "", "E&xit"}));
+    QCOMPARE(tips.mid(7, 2), QStringList({"/data/a&b.prj", "/data/old.prj"}));
     QVERIFY(file->toolTipsVisible());
     view->setSettingList("recentProjects", {});
   }

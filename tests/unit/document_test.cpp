@@ -1,8 +1,8 @@
 // The file commands that serve every document and export, tried once on each: the project's
-// Save Project, the plan's Save AS, its three document exports and its table of
-// operations take one road (dialog, save-name rule, overwrite question, write, report or
-// warning), each with its own texts; and the documents asked about before the program
-// ends, in their stated order.
+// Save Project, the plan's Save AS, its three document exports, its table of operations
+// and the decision record's two exports take one road (dialog, naming rule, overwrite
+// question, write, report or warning), each with its own texts; and the documents asked
+// about before the program ends, in their stated order.
 #include "forms/document.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +107,12 @@ struct SaveCase {
   Icon writtenIcon;
   const char* notWritten;  // the warning, up to the path
   const char* starts;      // the file's first bytes
+  // What the chosen name "out.old.name" becomes: a document's Save As cuts it at its
+  // first dot, an export appends its extension.
+  const char* fromDottedName;
+  // The record's exports propose the project's name (none here) every time; the others
+  // start with the name chosen last.
+  bool proposesProjectName = false;
 };
 
 class SaveAs : public ::testing::TestWithParam<SaveCase> {};
@@ -114,29 +120,38 @@ class SaveAs : public ::testing::TestWithParam<SaveCase> {};
 const char* const kProjectWritten = "File successfully saved as ";
 const char* const kPlanWritten = "File Successfully saved as ";
 const char* const kPlanExported = "The quality plan could not be exported as ";
+const char* const kRecordExported = "The decision record could not be exported as ";
 
 INSTANTIATE_TEST_SUITE_P(
     EveryDocumentAndExport, SaveAs,
     ::testing::Values(
         SaveCase{"SaveProject", [](Program& p) -> forms::MenuItem& { return p.main().mnusave; },
                  "Text Files (*.prj)| *.prj", "prj", kProjectWritten, "File Saved", Icon::None,
-                 "The project could not be saved as ", "1\r\n1\r\n1\r\n1\r\n1\r\n\""},
+                 "The project could not be saved as ", "1\r\n1\r\n1\r\n1\r\n1\r\n\"", "out.prj"},
         SaveCase{"PlanSaveAs", [](Program& p) -> forms::MenuItem& { return p.plan().mnusaveas; },
                  "Text Files (*.txt)| *.txt", "txt", kPlanWritten, "File saved", Icon::Information,
                  "The quality plan could not be saved as ",
-                 "\r\n\r\n Quality Plan/Inspection Checklist No.:"},
+                 "\r\n\r\n Quality Plan/Inspection Checklist No.:", "out.txt"},
         SaveCase{"ExportPdf", [](Program& p) -> forms::MenuItem& { return p.plan().mnuexportpdf; },
                  "PDF Documents (*.pdf)| *.pdf", "pdf", kPlanWritten, "File saved", Icon::Information,
-                 kPlanExported, "document Quality Plan"},
+                 kPlanExported, "document Quality Plan", "out.old.name.pdf"},
         SaveCase{"ExportOdt", [](Program& p) -> forms::MenuItem& { return p.plan().mnuexportodt; },
                  "ODF Text Documents (*.odt)| *.odt", "odt", kPlanWritten, "File saved", Icon::Information,
-                 kPlanExported, "document Quality Plan"},
+                 kPlanExported, "document Quality Plan", "out.old.name.odt"},
         SaveCase{"ExportHtml", [](Program& p) -> forms::MenuItem& { return p.plan().mnuexporthtml; },
                  "HTML Documents (*.html)| *.html", "html", kPlanWritten, "File saved", Icon::Information,
-                 kPlanExported, "document Quality Plan"},
+                 kPlanExported, "document Quality Plan", "out.old.name.html"},
         SaveCase{"ExportCsv", [](Program& p) -> forms::MenuItem& { return p.plan().mnuexportcsv; },
                  "CSV Files (*.csv)| *.csv", "csv", kPlanWritten, "File saved", Icon::Information,
-                 "The table of operations could not be exported as ", "\xEF\xBB\xBFOperation,Control Doc.,"}),
+                 "The table of operations could not be exported as ", "\xEF\xBB\xBFOperation,Control Doc.,",
+                 "out.old.name.csv"},
+        SaveCase{"ExportRecordHtml", [](Program& p) -> forms::MenuItem& { return p.main().mnurecordhtml; },
+                 "HTML Documents (*.html)| *.html", "html", kPlanWritten, "File saved", Icon::Information,
+                 kRecordExported, "<!DOCTYPE html>\n<html lang=\"en\">", "out.old.name.html", true},
+        SaveCase{"ExportRecordCsv", [](Program& p) -> forms::MenuItem& { return p.main().mnurecordcsv; },
+                 "CSV Files (*.csv)| *.csv", "csv", kPlanWritten, "File saved", Icon::Information,
+                 kRecordExported, "\xEF\xBB\xBFStage,Question,Answer,Advice,Answered,Status\r\n",
+                 "out.old.name.csv", true}),
     [](const ::testing::TestParamInfo<SaveCase>& info) { return info.param.what; });
 
 TEST_P(SaveAs, TakesTheOneRoadWithItsOwnTexts) {
@@ -159,6 +174,13 @@ TEST_P(SaveAs, TakesTheOneRoadWithItsOwnTexts) {
   desk.chosen = {"out.old.name"};
   p.app.userChoose(item);
   ASSERT_EQ(desk.boxes.size(), 1u);
+  EXPECT_EQ(desk.boxes[0].text, std::string(c.written) + c.fromDottedName);
+  EXPECT_EQ(contents(c.fromDottedName).rfind(c.starts, 0), 0u) << contents(c.fromDottedName).substr(0, 80);
+  fs::remove(c.fromDottedName);
+  desk.boxes.clear();
+  desk.chosen = {"out"};
+  p.app.userChoose(item);
+  ASSERT_EQ(desk.boxes.size(), 1u);
   EXPECT_EQ(desk.boxes[0].text, c.written + name);
   EXPECT_EQ(desk.boxes[0].title, c.writtenTitle);
   EXPECT_EQ(desk.boxes[0].icon, c.writtenIcon);
@@ -177,7 +199,7 @@ TEST_P(SaveAs, TakesTheOneRoadWithItsOwnTexts) {
   EXPECT_EQ(desk.boxes[0].buttons, Buttons::OkCancel);
   EXPECT_EQ(desk.boxes[0].icon, Icon::Question);
   EXPECT_EQ(contents(name), "old");
-  EXPECT_EQ(desk.dialogs.back().fileName, "out.old.name");  // the name chosen last
+  EXPECT_EQ(desk.dialogs.back().fileName, c.proposesProjectName ? "" : "out");
   desk.answers = {Answer::Ok};
   p.app.userChoose(item);
   ASSERT_EQ(desk.boxes.size(), 3u);
