@@ -115,6 +115,17 @@ const std::vector<QualityField>& qualityFields() {
   return table;
 }
 
+const std::vector<const char*>& windowOrder() {
+  static const std::vector<const char*> order = {
+      Startup::kName,  MdiMain::kName,  Procseln::kName, Sescomp::kName, About2::kName,   Fqdsr::kName,
+      Fqdssm::kName,   MatSfn::kName,   Consfn::kName,   Adhsfn::kName,  Fqddesin::kName, Fqdvd::kName,
+      Vdoput::kName,   Fvdmc::kName,    Fcorract::kName, Fqpfit::kName,  Fpfitctl::kName, Fqpst::kName,
+      Fspctl::kName,   Fqpass::kName,   Fappctl::kName,  Fqpass1::kName, Fbndctl::kName,  Fqpcure::kName,
+      Fqpfinsp::kName, Finspctl::kName, Fqppuss::kName,  Fquplan::kName,
+  };
+  return order;
+}
+
 void installWindows(forms::App& app) {
   // The shell.
   app.registerForm<Startup>();

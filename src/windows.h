@@ -22,6 +22,10 @@ inline constexpr const char* kFirstWindow = "startup";
 
 void installWindows(forms::App& app);
 
+// The names of every window the program has, in the order of the window table
+// (docs/windows.md): the order the project file lists them in.
+const std::vector<const char*>& windowOrder();
+
 // One control of one of the program's windows.
 struct ControlOf {
   const char* window;                   // the window's name

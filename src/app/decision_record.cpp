@@ -13,7 +13,6 @@ void DecisionRecord::addAdvice(size_t index, const std::string& text) {
   std::string& advice = decisions_.at(index).advice;
   if (!advice.empty()) advice += "\r\n";
   advice += text;
-  ++revision_;
 }
 
 }  // namespace kormist

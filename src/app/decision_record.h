@@ -31,28 +31,15 @@ class DecisionRecord {
   // "superseded" or "current".
   std::string status(size_t index) const { return superseded(index) ? "superseded" : "current"; }
 
-  void add(Decision decision) {
-    decisions_.push_back(std::move(decision));
-    ++revision_;
-  }
+  void add(Decision decision) { decisions_.push_back(std::move(decision)); }
   // One more information box that the decision at this place brought up.
   void addAdvice(size_t index, const std::string& text);
   // The record as a project file held it.
-  void restore(std::vector<Decision> decisions) {
-    decisions_ = std::move(decisions);
-    ++revision_;
-  }
-  void clear() {
-    decisions_.clear();
-    ++revision_;
-  }
-  // Goes up with every change of the record: a record whose revision is the one it had
-  // when the project was saved is unchanged since.
-  unsigned long revision() const { return revision_; }
+  void restore(std::vector<Decision> decisions) { decisions_ = std::move(decisions); }
+  void clear() { decisions_.clear(); }
 
  private:
   std::vector<Decision> decisions_;
-  unsigned long revision_ = 0;
 };
 
 }  // namespace kormist

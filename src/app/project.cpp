@@ -1,5 +1,8 @@
 #include "app/project.h"
 
+#include <functional>
+
+#include "app/project_state.h"
 #include "io/files.h"
 #include "windows.h"
 
@@ -14,14 +17,21 @@ constexpr size_t kRecentCount = 4;
 
 bool isStage(const ProjectRecord& record) { return record.number <= kStageRecords; }
 
-const ProjectRecord* recordOf(const Control& control) {
-  if (control.index() != -1) return nullptr;
-  for (const ProjectRecord& record : projectRecords())
-    if (record.control.is(control)) return &record;
-  return nullptr;
-}
-
 std::string_view stageValue(const Control& control) { return control.value() != 0 ? "1" : "0"; }
+
+size_t mark(std::string_view text) { return std::hash<std::string_view>()(text); }
+
+// The marks of the values a user can change in the window: each control's Text and Value,
+// but a text the window keeps as its own (the plan's).
+std::vector<size_t> marksOf(const Form& form) {
+  std::vector<size_t> marks;
+  marks.reserve(form.controls().size() * 2);
+  for (const Control* c : form.controls()) {
+    marks.push_back(form.keepsOwnText(*c) ? 0 : mark(c->text()));
+    marks.push_back(static_cast<size_t>(c->value()));
+  }
+  return marks;
+}
 
 }  // namespace
 
@@ -37,11 +47,26 @@ void Project::begin() {
 }
 
 void Project::snapshot() {
-  savedRevision_ = record.revision();
   for (size_t i = 0; i < saved_.size(); ++i) {
     const std::optional<std::string_view> now = current(projectRecords()[i]);
     saved_[i] = now ? std::optional<std::string>(*now) : std::nullopt;
   }
+  snapshotRest();
+}
+
+void Project::snapshotRest() {
+  savedWindows_.clear();
+  for (const Form* form : app_.forms()) savedWindows_[lower(form->name())] = marksOf(*form);
+  savedKept_.clear();
+  for (const auto& [number, text] : kept_) savedKept_[number] = mark(text);
+  savedDecisions_ = record.decisions();
+}
+
+void Project::startAfresh() {
+  clearWindows(app_);
+  kept_.clear();
+  record.clear();
+  path_.clear();
 }
 
 // --- What the windows hold --------------------------------------------------------------
@@ -95,6 +120,7 @@ void Project::apply(std::vector<std::string> values) {
 }
 
 void Project::windowCreated(Form& window) {
+  firstWindows_.try_emplace(lower(window.name()), marksOf(window));
   for (const ProjectRecord& record : projectRecords()) {
     if (!sameName(record.control.window, window.name())) continue;
     if (const Control* control = record.control.in(window))
@@ -103,9 +129,7 @@ void Project::windowCreated(Form& window) {
   updateCaption();
 }
 
-void Project::valueChanged(Control& control) {
-  if (recordOf(control) != nullptr) updateCaption();
-}
+void Project::valueChanged(Control& /*control*/) { updateCaption(); }
 
 void Project::textsConfirmed(Form& window) {
   for (const ProjectRecord& record : projectRecords()) {
@@ -115,7 +139,6 @@ void Project::textsConfirmed(Form& window) {
 }
 
 bool Project::changed() const {
-  if (record.revision() != savedRevision_) return true;
   static const std::string kNone;
   for (const ProjectRecord& record : projectRecords()) {
     const std::optional<std::string_view> now = current(record);
@@ -126,6 +149,31 @@ bool Project::changed() const {
     const std::string_view fresh = first == firstValues_.end() ? kNone : first->second;
     if ((now ? *now : fresh) != (then ? std::string_view(*then) : fresh)) return true;
   }
+  if (record.decisions() != savedDecisions_) return true;
+  if (kept_.size() != savedKept_.size()) return true;
+  for (const auto& [number, text] : kept_) {
+    const auto then = savedKept_.find(number);
+    if (then == savedKept_.end() || then->second != mark(text)) return true;
+  }
+  // A window that does not exist holds what it held when it was first made; one never
+  // made, or made only by a restore, holds nothing to compare.
+  std::map<std::string, std::vector<size_t>> now;
+  for (const Form* form : app_.forms()) now[lower(form->name())] = marksOf(*form);
+  const auto held = [this](const std::map<std::string, std::vector<size_t>>& windows,
+                           const std::string& name) -> const std::vector<size_t>* {
+    for (const auto* from : {&windows, &firstWindows_})
+      if (const auto found = from->find(name); found != from->end()) return &found->second;
+    return nullptr;
+  };
+  const auto differs = [&](const std::string& name) {
+    const std::vector<size_t>* a = held(now, name);
+    const std::vector<size_t>* b = held(savedWindows_, name);
+    return a != nullptr && b != nullptr && *a != *b;
+  };
+  for (const auto& [name, marks] : now)
+    if (differs(name)) return true;
+  for (const auto& [name, marks] : savedWindows_)
+    if (!now.contains(name) && differs(name)) return true;
   return false;
 }
 
@@ -149,12 +197,14 @@ const DocumentTexts& Project::texts() const {
 }
 
 void Project::updateCaption() {
-  if (path_.empty() || !showCaption) return;
+  if (path_.empty() || !showCaption || settling_) return;
   showCaption(fileNameOf(path_) + (changed() ? "*" : "") + " - " + kAppTitle);
 }
 
 std::string Project::writeTo(const std::string& path) {
-  const std::string bytes = projectFileBytes(values());
+  const std::vector<std::string_view> records = values();
+  const ProjectAnnex annex = captureAnnex(app_, kept_, record);
+  const std::string bytes = projectFileBytes(records, &annex);
   std::string failure = static_cast<long long>(bytes.size()) > kMaxProjectBytes
                             ? tooLargeReason(kMaxProjectBytes)
                             : saveFile(path, bytes);
@@ -173,14 +223,38 @@ bool Project::isProjectFileName(const std::string& path) {
 
 ReadFailure Project::readFrom(const std::string& path) {
   std::optional<std::vector<std::string>> values;
+  std::optional<ProjectAnnex> annex;
   {
     FileRead file = readFile(path, kMaxProjectBytes);
     if (!file.bytes) return {.why = std::move(file.error)};
     ProjectCheck check = readProjectFile(*file.bytes);
+    if (check.newerFormat != 0)
+      return {.why = "This project was saved by a newer KORMIST (project format " +
+                     std::to_string(check.newerFormat) + "); this KORMIST reads format " +
+                     std::to_string(kProjectFormat) + ". Nothing has been changed.",
+              .whole = true};
     if (!check.values) return {.why = std::move(check.problem), .notOfKind = true};
     values = std::move(check.values);
+    annex = std::move(check.annex);
   }  // the file's bytes are let go before the windows take the texts
-  apply(std::move(*values));
+  if (annex) {
+    if (std::string why = rehearseRestore(app_, *values, *annex); !why.empty())
+      return {.why = std::move(why), .notOfKind = true};
+    if (beforeClearing && !beforeClearing()) return {.cancelled = true};
+  }
+  settling_ = true;
+  if (!annex) {
+    apply(std::move(*values));
+    snapshotRest();
+  } else {
+    startAfresh();
+    restoreWindows(app_, *values, *annex, kept_);
+    std::vector<Decision> decisions;
+    for (const DecisionTexts& texts : annex->decisions) decisions.push_back(decisionOf(texts));
+    record.restore(std::move(decisions));
+    snapshot();
+  }
+  settling_ = false;
   path_ = path;
   updateCaption();
   remember(path);

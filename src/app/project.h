@@ -41,19 +41,31 @@ class Project final : public forms::Document, public forms::WindowWatcher {
 
   // The windows are open: the project as they stand is the program's new project.
   void begin();
+  // A new project, as a new program has it once the splash's OK has opened the main
+  // window: every window but the main one goes (the main window shows the first ones
+  // again and calls begin()); no file, no kept texts, an empty decision record.
+  void startAfresh();
+
+  // Asked before a file with an annex clears the program, once that file is known to
+  // restore: whether the program may go on (the plan's question; false on Cancel).
+  std::function<bool()> beforeClearing;
 
   // --- The document -------------------------------------------------------------------
   const forms::DocumentTexts& texts() const override;
   std::string path() const override { return path_; }
-  // A value the project file stores differs from what the file last opened or saved
-  // holds (or from a new program's, before either).
+  // A value the user can change differs from what the file last opened or saved holds
+  // (or from a new program's, before either): a value of the 30 records, a control's Text
+  // or Value (but the plan's text, which is a document of its own), a text kept from a
+  // closed window, a decision. Which windows exist or are shown is no change.
   bool changed() const override;
-  // Writes the project file; it becomes the project's file and the first of the recent
-  // projects.
+  // Writes the project file, the 30 records and the annex of the windows' whole state;
+  // it becomes the project's file and the first of the recent projects.
   std::string writeTo(const std::string& path) override;
-  // Reads the project file at this path: the records go into their windows (a stage
-  // read as 0 asks its question), and the file becomes the project's file and the first
-  // of the recent projects. A file that cannot be read or is no project changes nothing.
+  // Reads the project file at this path, which becomes the project's file and the first
+  // of the recent projects. A classic file of 30 records goes into the windows as they
+  // stand (a stage read as 0 asks its question); a file with an annex clears the program
+  // as startAfresh does and restores the windows exactly as saved. A file that cannot be
+  // read, is no project or cannot be restored changes nothing.
   forms::ReadFailure readFrom(const std::string& path) override;
 
   // The decisions made in the project's windows, kept in its file with them.
@@ -80,8 +92,10 @@ class Project final : public forms::Document, public forms::WindowWatcher {
   // the saved ones. A stage box that changes runs its click handling; the texts of
   // top-level windows are kept as if confirmed there.
   void apply(std::vector<std::string> values);
-  // Takes the values as they stand now as the saved ones.
+  // Takes the values as they stand now as the saved ones: those of the 30 records, and
+  // the rest (snapshotRest).
   void snapshot();
+  void snapshotRest();
   void remember(const std::string& path);
   void storeRecent(const std::vector<std::string>& paths);
   void updateCaption();
@@ -96,7 +110,14 @@ class Project final : public forms::Document, public forms::WindowWatcher {
   std::vector<std::optional<std::string>> saved_;
   std::map<int, std::string> kept_;         // texts of closed windows, by record number
   std::map<int, std::string> firstValues_;  // what each record's window held when made
-  unsigned long savedRevision_ = 0;         // the record's revision the project's file holds
+  // The rest of the values, as marks of each window's controls' Text and Value, by the
+  // window's name in lower case: as saved (windows that existed then), and as each window
+  // was first made in this run (once its load had run).
+  std::map<std::string, std::vector<size_t>> savedWindows_;
+  std::map<std::string, std::vector<size_t>> firstWindows_;
+  std::map<int, size_t> savedKept_;
+  std::vector<Decision> savedDecisions_;
+  bool settling_ = false;  // the windows are taking a file's values: the caption waits
 };
 
 }  // namespace kormist

@@ -14,7 +14,7 @@ MdiMain::MdiMain(App& application) : Form(application, kName, FormKind::Main) {
   Panel3D1.declare({.at = {0, 0, 11160, 195}, .visible = false});
   Frame1.declare({.in = &Panel3D1, .at = {0, 0, 1000, 195}});
 
-  mnunew.onClick = [this] { app().show<Procseln>(); };
+  mnunew.onClick = [this] { mnunew_Click(); };
   mnuopen.onClick = [this] { mnuopen_Click(); };
   mnusave.onClick = [this] { mnusave_Click(); };
   mnurecordhtml.onClick = [this] { mnurecordhtml_Click(); };
@@ -47,18 +47,33 @@ MdiMain::MdiMain(App& application) : Form(application, kName, FormKind::Main) {
   // Save Project's last step before its report, wherever the save was asked for.
   files_.afterWriting = [this] { app().show<Procseln>(); };
   app().keepBeforeEnd(kProjectAskedBeforeEnd, project, files_);
+  // A project file that restores the whole program asks about an edited plan, after the
+  // project's own question, before the plan goes.
+  project.beforeClearing = [this] { return app().saveWorkAfter(kProjectAskedBeforeEnd); };
 }
 
 MdiMain::~MdiMain() { app().forgetBeforeEnd(project); }
 
 void MdiMain::load() {
   centreOnScreen();
+  showFirstWindows();
+  project.begin();
+}
+
+void MdiMain::showFirstWindows() {
   app().show<Procseln>();
   // Sessions Completed is declared to stay in front before it is first shown, so it
   // comes up as that kind of window at once.
   auto& sessions = app().form<Sescomp>();
   app().setTopmost(sessions);
   app().show(sessions);
+}
+
+void MdiMain::mnunew_Click() {
+  if (!app().saveWorkBeforeEnd()) return;
+  project.startAfresh();
+  setCaption(kAppTitle);
+  showFirstWindows();
   project.begin();
 }
 

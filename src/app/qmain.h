@@ -83,6 +83,10 @@ class MdiMain : public forms::Form {
   // Open Project opens the file chosen in its dialog.
   void openStartFile();
 
+  // A new project: the questions whether to save the project's changes and the edited
+  // plan first (Cancel at either changes nothing), then every window but this one, Process
+  // Selection and Sessions Completed goes, those as a new program shows them.
+  void mnunew_Click();
   void mnuopen_Click();
   void mnusave_Click();
   // The decision record as an HTML document or a CSV table, named in a dialog of their
@@ -101,6 +105,8 @@ class MdiMain : public forms::Form {
   // dialog) opens, then Process Selection ends up as the active child.
   void intoProject(const std::function<std::optional<std::string>()>& choose);
   void bringSelectionToFront();
+  // Process Selection, and Sessions Completed in front of the program's other windows.
+  void showFirstWindows();
 
   // The file commands of the project, on the File menu's dialog.
   forms::FileCommands files_{app(), CMDialog1};

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdio>
 #include <ctime>
+#include <limits>
 
 namespace forms {
 
@@ -282,7 +283,7 @@ MenuItem* App::findMenuItem(std::string_view name) const {
   return nullptr;
 }
 
-void App::updateActivation() {
+void App::updateActivation(bool runHandlers) {
   Form* child = childZ_.empty() ? nullptr : childZ_.front();
   Form* window = topZ_.empty() ? nullptr : topZ_.front();
   const bool childChanged = child != activeChild_;
@@ -294,6 +295,7 @@ void App::updateActivation() {
     menuOwner_ = owner;
     if (observer_) observer_->menuBarChanged();
   }
+  if (!runHandlers) return;
   if (childChanged && child != nullptr) dispatch([child] { child->activated(); });
   if (windowChanged && window != nullptr && window->kind() != FormKind::Main)
     dispatch([window] { window->activated(); });
@@ -545,14 +547,53 @@ void App::forgetBeforeEnd(const Document& document) {
   std::erase_if(keptDocuments_, [&](const KeptDocument& kept) { return kept.document == &document; });
 }
 
-bool App::saveWorkBeforeEnd() {
+bool App::saveWorkBeforeEnd() { return saveWorkAfter(std::numeric_limits<int>::min()); }
+
+bool App::saveWorkAfter(int place) {
   // By place in the list as it stands: a save may bring up a window that registers a
   // document or takes one off.
   for (size_t i = 0; i < keptDocuments_.size(); ++i) {
     const KeptDocument kept = keptDocuments_[i];
+    if (kept.place <= place) continue;
     if (!kept.commands->saveFirst(*kept.document)) return false;
   }
   return true;
+}
+
+// --- Restoring windows as a project file holds them ------------------------------------------
+
+Form* App::restoreForm(std::string_view name) {
+  if (Form* existing = find(name)) return existing;
+  const std::string key = keyOf(name);
+  const auto factory = factories_.find(key);
+  if (factory == factories_.end()) return nullptr;
+  std::unique_ptr<Form> made = factory->second(*this);
+  Form& form = *made;
+  forms_[key] = std::move(made);
+  creation_.push_back(&form);
+  return &form;
+}
+
+void App::restoreShown(Form& form, bool shown) {
+  if (ended_ || form.destroyed() || form.shown_ == shown) return;
+  if (!shown) {
+    form.shown_ = false;
+    removeFrom(childZ_, &form);
+    removeFrom(topZ_, &form);
+    if (observer_) observer_->formHidden(form);
+  } else {
+    form.shown_ = true;
+    raise(form);
+    if (observer_) {
+      observer_->formShown(form);
+      observer_->zOrderChanged();
+    }
+  }
+  updateActivation(false);
+}
+
+void App::registerFormsOf(const App& other) {
+  for (const auto& [name, factory] : other.factories_) factories_[name] = factory;
 }
 
 }  // namespace forms

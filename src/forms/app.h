@@ -251,14 +251,31 @@ class App {
   // order of place. False as soon as the user chooses to stay (Cancel, or Yes whose save
   // did not happen).
   bool saveWorkBeforeEnd();
+  // The same for the documents whose place comes after `place` only (those before it
+  // have been asked already).
+  bool saveWorkAfter(int place);
 
   // Used by controls and menus to tell the view.
   void notify(Control& control, Prop prop);
   void notify(MenuItem& item);
 
+  // --- Restoring windows as a project file holds them ------------------------------------
+  // What a file describes is set without the windows' own handlers: no load, no click, no
+  // activation handler, so nothing is asked or shown on the way (Control::restoreValue
+  // sets a value so; the other setters of controls and menu items run no handler anyway).
+  //
+  // The window, created hidden without running its load if it does not exist yet; nullptr
+  // for a window the program does not have. The watcher hears nothing of it.
+  Form* restoreForm(std::string_view name);
+  // Shows or hides the window without running any window's activation handler.
+  void restoreShown(Form& form, bool shown);
+  // Registers every window the other App has: an App on a RehearsalDesk that tries a
+  // restore out before the real windows are touched.
+  void registerFormsOf(const App& other);
+
  private:
   void raise(Form& form);
-  void updateActivation();
+  void updateActivation(bool runHandlers = true);
   Form& create(const std::string& key);
   std::string keyOf(std::string_view name) const;
 
@@ -299,6 +316,17 @@ class App {
     FileCommands* commands;
   };
   std::vector<KeptDocument> keptDocuments_;  // in the order they are asked
+};
+
+// A desktop for trying a restore out: nobody answers, nothing is shown.
+class RehearsalDesk final : public Platform {
+ public:
+  Answer message(const MessageBox& box) override { return box.defaultButton; }
+  std::optional<std::string> input(const InputBox&) override { return std::nullopt; }
+  std::optional<std::string> fileDialog(const FileDialog&) override { return std::nullopt; }
+  void runModal(Form&) override {}
+  void processEvents(int) override {}
+  Size screenSize() const override { return {19200, 15360}; }
 };
 
 std::string lower(std::string_view s);

@@ -84,6 +84,12 @@ void Control::setValue(int value) {
   if (kind_ == Kind::CheckBox) runClick();
 }
 
+void Control::restoreValue(int value) {
+  if (value == value_) return;
+  value_ = value;
+  changed(Prop::Value);
+}
+
 void Control::setVisible(bool visible) {
   if (visible == visible_) return;
   visible_ = visible;

@@ -112,6 +112,10 @@ class Control {
   // Used by the view when the user edits the text: stores it without echoing back.
   void storeTypedText(std::string text);
 
+  // Restoring a window as a project file holds it (forms/app.h): the Value is set as it
+  // was saved, and tells the view, but runs no click handler and clears no other option.
+  void restoreValue(int value);
+
  private:
   void changed(Prop prop);
 

@@ -83,9 +83,11 @@ std::optional<std::string> FileCommands::chooseToOpen(const Document& document) 
 bool FileCommands::open(Document& document, const std::string& path) {
   dialog_.fileName = path;
   const ReadFailure failure = document.readFrom(path);
+  if (failure.cancelled) return false;
   if (failure.why.empty()) return true;
   const DocumentTexts& texts = document.texts();
-  warn(filled(failure.notOfKind ? texts.notOfKind : texts.notOpened, path, failure.why));
+  warn(failure.whole ? failure.why
+                     : filled(failure.notOfKind ? texts.notOfKind : texts.notOpened, path, failure.why));
   return false;
 }
 

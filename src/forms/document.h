@@ -52,11 +52,14 @@ struct DocumentTexts {
   std::string notOfKind;  // the warning when a file was read but holds no such document
 };
 
-// Why a file did not become the document: `why` is empty once it did. `notOfKind` tells
-// a file that was read but holds no such document from one that could not be read.
+// Why a file did not become the document: `why` is empty once it did (and the user did
+// not cancel). `notOfKind` tells a file that was read but holds no such document from
+// one that could not be read.
 struct ReadFailure {
   std::string why;
   bool notOfKind = false;
+  bool whole = false;      // `why` is the whole warning, in no text of the document's
+  bool cancelled = false;  // the user chose not to go on: nothing to warn about
 };
 
 class Document {

@@ -11,6 +11,12 @@ Form::Form(App& app, std::string name, FormKind kind) : app_(app), name_(std::mo
 
 Form::~Form() = default;
 
+std::string Form::restoreOwnState(const OwnState& state, size_t& fault) {
+  if (state.empty()) return {};
+  fault = 0;
+  return "the window " + name_ + " keeps nothing of its own";
+}
+
 void Form::declare(const FormDecl& d) {
   decl_ = d;
   caption_ = d.caption;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "forms/control.h"
@@ -100,6 +101,19 @@ class Form {
   virtual bool acceptsDroppedFile(const std::string& /*path*/) const { return false; }
   // The user dropped a file that acceptsDroppedFile took.
   virtual void fileDropped(const std::string& /*path*/) {}
+
+  // --- What the window holds beyond its controls (kept in the project file) -------------
+  // Named texts that a reopened project needs to give the same window; a window that
+  // holds everything in its controls has none.
+  using OwnState = std::vector<std::pair<std::string, std::string>>;
+  virtual OwnState ownState() const { return {}; }
+  // Takes the state back as ownState() gave it, in place of the window's load (App's
+  // restoreForm): empty once taken, else what is wrong, with the index of the datum at
+  // fault in `fault` (the state's size when one is missing).
+  virtual std::string restoreOwnState(const OwnState& state, size_t& fault);
+  // A control whose text is part of the window's own state: the project keeps it there,
+  // not as the control's Text, and it is no value of the project (the plan's text).
+  virtual bool keepsOwnText(const Control& /*control*/) const { return false; }
 
  private:
   friend class App;

@@ -5,10 +5,13 @@
 
 namespace kormist {
 
-std::string projectFileBytes(const std::vector<std::string_view>& values) {
+std::string projectFileBytes(const std::vector<std::string_view>& values, const ProjectAnnex* annex) {
+  std::vector<std::string_view> texts = values;
+  if (annex != nullptr)
+    for (const std::string_view text : annexTexts(*annex)) texts.push_back(text);
   size_t room = 0;
-  for (const std::string_view value : values) room += value.size() + value.size() / 32 + 4;
-  FileText file(values, room);
+  for (const std::string_view text : texts) room += text.size() + text.size() / 32 + 12;
+  FileText file(texts, room);
   for (size_t i = 0; i < values.size(); ++i) {
     if (static_cast<int>(i) < kStageRecords)
       file.add(values[i]);
@@ -16,11 +19,12 @@ std::string projectFileBytes(const std::vector<std::string_view>& values) {
       addQuotedField(file, values[i]);
     file.add("\r\n");
   }
+  if (annex != nullptr) addAnnex(file, *annex);
   return file.bytes();
 }
 
 ProjectCheck readProjectFile(std::string_view bytes) {
-  const auto refused = [](std::string problem) { return ProjectCheck{std::nullopt, std::move(problem)}; };
+  const auto refused = [](std::string problem) { return ProjectCheck{.problem = std::move(problem)}; };
   RecordReader reader(bytes);
   std::vector<std::string> values;
   values.reserve(kProjectRecords);
@@ -43,16 +47,26 @@ ProjectCheck readProjectFile(std::string_view bytes) {
   // The program writes a line end after every record, so a file that ends right after
   // the last one's closing quote was cut there, perhaps in the middle of its text.
   if (!reader.lineEnded()) return refused("record 30 has no line end: the file may be cut short");
-  // Blank lines after the last record are no record: an editor may have added one.
-  for (std::string_view rest = reader.rest(); !rest.empty();) {
-    if (rest.starts_with("\r\n"))
-      rest.remove_prefix(2);
-    else if (rest.starts_with('\n'))
-      rest.remove_prefix(1);
-    else
-      return refused("it holds more than 30 records");
+  // Blank lines after the last record are no record: an editor may have added one. What
+  // else follows is the annex.
+  if (reader.rest().find_first_not_of("\r\n") == std::string_view::npos) {
+    for (std::string_view rest = reader.rest(); !rest.empty();) {
+      if (rest.starts_with("\r\n"))
+        rest.remove_prefix(2);
+      else if (rest.starts_with('\n'))
+        rest.remove_prefix(1);
+      else
+        return refused("it holds more than 30 records");
+    }
+    return {.values = std::move(values)};
   }
-  return {std::move(values), {}};
+  AnnexRead annex = readAnnex(reader);
+  if (!annex.problem.empty()) {
+    ProjectCheck check = refused(std::move(annex.problem));
+    check.newerFormat = annex.format;
+    return check;
+  }
+  return {.values = std::move(values), .annex = std::move(annex.annex)};
 }
 
 }  // namespace kormist

@@ -1,13 +1,16 @@
 // The project file (".prj"): 30 records, the five stage values of Process Selection as
-// bare digits, then 25 quoted texts of the specification and control windows. Which
-// control each record comes from and goes to is the window table's (projectRecords() in
-// src/windows.h).
+// bare digits, then 25 quoted texts of the specification and control windows; then, in
+// the files this program writes, the annex with the rest of the program's state
+// (io/project_annex.h). Which control each record comes from and goes to is the window
+// table's (projectRecords() in src/windows.h). docs/project-file.md describes the format.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "io/project_annex.h"
 
 namespace kormist {
 
@@ -19,12 +22,18 @@ inline constexpr int kStageRecords = 5;
 inline constexpr long long kMaxProjectBytes = 64LL * 1024 * 1024;
 
 // The bytes of a project file that holds these values, one per record in order: "0" or
-// "1" for the stage boxes, then the texts.
-std::string projectFileBytes(const std::vector<std::string_view>& values);
+// "1" for the stage boxes, then the texts; and the annex, if there is one. The file's
+// coding is chosen over all its texts, the annex's included.
+std::string projectFileBytes(const std::vector<std::string_view>& values,
+                             const ProjectAnnex* annex = nullptr);
 
 struct ProjectCheck {
   std::optional<std::vector<std::string>> values;  // one per record, in order
+  std::optional<ProjectAnnex> annex;               // none in a classic file
   std::string problem;                             // why the bytes are not a project file
+  // The project format the file's annex names, where it is newer than kProjectFormat:
+  // the file is refused for that.
+  long long newerFormat = 0;
 };
 
 // Reads and checks a project file's bytes without touching any window. Reading stops at

@@ -88,6 +88,82 @@ void Fquplan::load() {
   CMDLOG1.fileName.clear();
 }
 
+// --- What the plan keeps in the project file ------------------------------------------------
+
+namespace {
+
+constexpr const char* kValuePrefix = "quality data ";
+constexpr const char* kStages = "stages";
+constexpr const char* kEditedPlan = "edited plan";
+constexpr const char* kPlanSaved = "edited plan saved";
+
+std::string stageDigits(const StageSelection& s) {
+  std::string digits;
+  for (const bool selected :
+       {s.prefitting, s.surfacePreparation, s.cure, s.finalInspection, s.storageAndService})
+    digits += selected ? '1' : '0';
+  return digits;
+}
+
+}  // namespace
+
+// The values that are not empty, the stages, and the text only where it is not the plan
+// as composed.
+Form::OwnState Fquplan::ownState() const {
+  OwnState state;
+  for (size_t i = 0; i < values_.size(); ++i)
+    if (!values_[i].empty()) state.emplace_back(kValuePrefix + std::to_string(i + 1), values_[i]);
+  state.emplace_back(kStages, stageDigits(stages_));
+  if (Text1.text() != composePlan(textsOf(values_), stages_)) {
+    state.emplace_back(kEditedPlan, Text1.text());
+    state.emplace_back(kPlanSaved, plan.changed() ? "0" : "1");
+  }
+  return state;
+}
+
+std::string Fquplan::restoreOwnState(const OwnState& state, size_t& fault) {
+  QualityValues values;
+  std::optional<StageSelection> stages;
+  const std::string* edited = nullptr;
+  bool saved = false;
+  for (size_t i = 0; i < state.size(); ++i) {
+    const auto& [name, value] = state[i];
+    fault = i;
+    if (name.starts_with(kValuePrefix)) {
+      const std::string number = name.substr(std::string_view(kValuePrefix).size());
+      size_t field = 0;
+      for (const char c : number)
+        field = c >= '0' && c <= '9' && field < 1000 ? field * 10 + (c - '0') : 1000;
+      if (number.empty() || number[0] == '0' || field < 1 || field > values.size())
+        return "the plan has no " + name;
+      values[field - 1] = value;
+    } else if (name == kStages) {
+      if (value.size() != 5 || value.find_first_not_of("01") != std::string::npos)
+        return "the plan's stages are not five digits 0 or 1";
+      stages =
+          StageSelection{value[0] == '1', value[1] == '1', value[2] == '1', value[3] == '1', value[4] == '1'};
+    } else if (name == kEditedPlan) {
+      edited = &value;
+    } else if (name == kPlanSaved) {
+      if (value != "0" && value != "1") return "whether the plan was saved is not 0 or 1";
+      saved = value == "1";
+    } else {
+      return "the plan keeps no \"" + name.substr(0, 40) + "\"";
+    }
+  }
+  fault = state.size();
+  if (!stages) return "the plan's stages are missing";
+  values_ = std::move(values);
+  stages_ = *stages;
+  Text1.setText(composePlan(textsOf(values_), stages_));
+  plan.composed();
+  if (edited != nullptr) {
+    Text1.setText(*edited);
+    if (saved) plan.composed();
+  }
+  return {};
+}
+
 // --- The plan as a document ----------------------------------------------------------------
 
 namespace {

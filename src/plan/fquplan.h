@@ -72,6 +72,11 @@ class Fquplan : public forms::Form {
   PlanDocument plan{*this};
 
   void load() override;
+  // What the plan was composed from, and its text where the user edited it, with whether
+  // that text was saved.
+  OwnState ownState() const override;
+  std::string restoreOwnState(const OwnState& state, size_t& fault) override;
+  bool keepsOwnText(const forms::Control& control) const override { return &control == &Text1; }
   void mnusaveas_Click();
   void mnuexit_Click();
   void mnuext_Click();

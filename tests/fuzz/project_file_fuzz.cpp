@@ -1,6 +1,6 @@
-// Feeds arbitrary bytes to the project-file reader: decoding, the record reader and the
-// check of the 30 records. A project that was read ended with a line end, and is written
-// and read back the same.
+// Feeds arbitrary bytes to the project-file reader: decoding, the record reader, the
+// check of the 30 records and the annex. A project that was read is written and read
+// back the same, its annex too, and written again gives the same bytes.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -14,11 +14,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const kormist::ProjectCheck check = kormist::readProjectFile(bytes);
   if (check.values) {
     if (check.values->size() != static_cast<size_t>(kormist::kProjectRecords)) __builtin_trap();
-    if (!bytes.ends_with('\n')) __builtin_trap();  // a file cut short is never read
+    // A classic file cut short is never read; an annex ends with its end record.
+    if (!check.annex && !bytes.ends_with('\n')) __builtin_trap();
     const std::vector<std::string_view> values(check.values->begin(), check.values->end());
-    const kormist::ProjectCheck again = kormist::readProjectFile(kormist::projectFileBytes(values));
+    const kormist::ProjectAnnex* annex = check.annex ? &*check.annex : nullptr;
+    const std::string written = kormist::projectFileBytes(values, annex);
+    const kormist::ProjectCheck again = kormist::readProjectFile(written);
     if (!again.values || *again.values != *check.values) __builtin_trap();
-  } else if (check.problem.empty()) {
+    if (again.annex != check.annex) __builtin_trap();
+    const std::vector<std::string_view> values2(again.values->begin(), again.values->end());
+    if (kormist::projectFileBytes(values2, again.annex ? &*again.annex : nullptr) != written)
+      __builtin_trap();
+  } else if (check.problem.empty() && check.newerFormat == 0) {
     __builtin_trap();  // a refused file always says why
   }
   return 0;

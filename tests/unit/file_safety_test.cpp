@@ -308,6 +308,13 @@ void makeSocket(const std::string& name) {
 
 using BadFiles = InTempFolder;
 
+constexpr const char* kMarker = "\"KORMIST project annex\",2\r\n";
+
+// A project file of 30 records, then an annex of these records and its end.
+std::string annexed(const std::string& records) {
+  return projectText(5, 25) + kMarker + records + "\"end\"\r\n";
+}
+
 TEST_F(BadFiles, OpenProjectNamesTheFileAndWhatIsWrongAndChangesNoWindow) {
   struct Case {
     const char* name;
@@ -366,13 +373,40 @@ TEST_F(BadFiles, OpenProjectNamesTheFileAndWhatIsWrongAndChangesNoWindow) {
       {"no read permission", file("locked.prj", projectText(5, 25)), "could not be opened: Permission denied",
        FileFault::NoReadPermission},
       {"missing", [] { return std::string("gone.prj"); }, "could not be opened: No such file or directory"},
+      // An annex is restored whole or not at all: a window, control or menu item the program
+      // does not have, or a value of the wrong kind, refuses the whole file.
+      {"an annex naming an unknown window",
+       file("window.prj", annexed("\"window\",\"fqdsr\",1\r\n\"window\",\"nosuch\",1\r\n")),
+       "is not a KORMIST project file: record 33 names a window that the program does not have"},
+      {"an annex naming an unknown control",
+       file("control.prj", annexed("\"window\",\"fqdsr\",1\r\n\"text\",\"Text99\",\"x\"\r\n")),
+       "record 33 names a control that the window fqdsr does not have"},
+      {"an annex naming an unknown menu item",
+       file("item.prj", annexed("\"window\",\"mdiMain\",1\r\n\"menu\",\"mnuNone\",1,1\r\n")),
+       "record 33 names a menu item that the window mdiMain does not have"},
+      {"an annex with a check box value of 2",
+       file("value.prj", annexed("\"window\",\"fqdsr\",1\r\n\"value\",\"yes\",2\r\n")),
+       "record 33: the value of fqdsr.yes is not 0 or 1"},
+      {"an annex with a quoted value", file("quoted.prj", annexed("\"window\",\"fqdsr\",\"1\"\r\n")),
+       "record 32: field 3 is not 0 or 1"},
+      {"an annex naming a window twice",
+       file("twice.prj", annexed("\"window\",\"fqdsr\",1\r\n\"window\",\"FQDSR\",0\r\n")),
+       "record 33 names the window FQDSR a second time"},
+      {"an annex whose plan has no stages",
+       file("plan.prj", annexed("\"window\",\"fquplan\",1\r\n\"own\",\"edited plan\",\"x\"\r\n")),
+       "record 32: the plan's stages are missing"},
+      {"an annex cut before its end",
+       file("cut-annex.prj", projectText(5, 25) + kMarker + "\"window\",\"fqdsr\",1\r\n"),
+       "the annex has no end record: the file may be cut short"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Program program;
     program.control("fqdsr", "performtxt").setText("kept");
     program.control("PROCSELN", "Check3").setValue(0);
+    program.app.show("fqdsr");
     const std::vector<std::string> before = program.projectState();
+    const size_t windows = program.app.forms().size();
     program.platform.shown.clear();
     const std::string path = c.make();
     program.platform.paths.push_back(path);
@@ -388,7 +422,28 @@ TEST_F(BadFiles, OpenProjectNamesTheFileAndWhatIsWrongAndChangesNoWindow) {
     EXPECT_NE(warnings[0].text.find(c.problem), std::string::npos) << warnings[0].text;
     EXPECT_NE(warnings[0].text.find(" " + path + " "), std::string::npos) << warnings[0].text;
     EXPECT_EQ(program.projectState(), before);
+    EXPECT_EQ(program.app.forms().size(), windows);
+    EXPECT_TRUE(program.app.find("fqdsr")->shown());
   }
+}
+
+// A project saved by a newer KORMIST is refused as a whole, so that no save of this one
+// drops what it cannot read.
+TEST_F(BadFiles, AProjectOfANewerFormatIsRefused) {
+  Program program;
+  program.control("fqdsr", "performtxt").setText("kept");
+  const std::vector<std::string> before = program.projectState();
+  program.platform.shown.clear();
+  put("newer.prj", projectText(5, 25) + "\"KORMIST project annex\",3\r\n\"what 3 keeps\",1\r\n");
+  program.platform.paths.push_back("newer.prj");
+  program.main().mnuopen_Click();
+  const auto warnings = program.platform.warnings();
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_EQ(warnings[0].text,
+            "This project was saved by a newer KORMIST (project format 3); this KORMIST reads format 2. "
+            "Nothing has been changed.");
+  EXPECT_EQ(program.projectState(), before);
+  EXPECT_TRUE(program.main().project.path().empty());
 }
 
 // --- Failed writes lose nothing -----------------------------------------------------------

@@ -8,6 +8,7 @@
 
 #include "../quiet_desk.h"
 #include "forms/app.h"
+#include "io/codepage.h"
 #include "windows.h"
 
 namespace kormist {
@@ -134,6 +135,98 @@ TEST(FileTables, AnotherKindOfWindowUnderTheNameIsNotTheRecords) {
   const ProjectRecord& first = projectRecords().front();
   EXPECT_EQ(first.control.get(app), nullptr);
   EXPECT_FALSE(first.control.is(*app.form("PROCSELN")->control("Check1")));
+}
+
+}  // namespace
+}  // namespace kormist
+
+namespace kormist {
+namespace {
+
+// An annex of every kind of record, with texts that need quoting, line breaks and a
+// character outside Windows-1252.
+ProjectAnnex everyKindOfRecord(const std::string& text) {
+  ProjectAnnex annex;
+  WindowState window{.name = "fqdsr", .shown = true};
+  window.properties = {{.control = "Command1", .kind = ControlProperty::Kind::Caption, .text = "say \"yes\""},
+                       {.control = "Text1", .kind = ControlProperty::Kind::Text, .text = text},
+                       {.control = "Option1(3)", .kind = ControlProperty::Kind::Value, .number = 1},
+                       {.control = "Frame1", .kind = ControlProperty::Kind::Visible, .number = 0},
+                       {.control = "Check2", .kind = ControlProperty::Kind::Enabled, .number = 1}};
+  window.menu = {{.item = "qdsm", .checked = true, .enabled = false}};
+  window.own = {{.name = "stages", .value = "10111"}, {.name = "edited plan", .value = "a,\r\nb"}};
+  annex.windows = {window, {.name = "SESCOMP", .shown = false}};
+  annex.kept = {{9, "kept, \"quoted\""}, {30, ""}};
+  annex.decisions = {{"fqdsr", "yes", "Specification Review", "Q?", "Yes", "one\r\ntwo", "2027-03-01 09:30"}};
+  return annex;
+}
+
+TEST(ProjectAnnexFile, EveryRecordReadsBackAsItWasWritten) {
+  for (const std::string& text : {std::string("plain"), std::string("\xE2\x89\xA4 5 mm")}) {
+    SCOPED_TRACE(text);
+    const ProjectAnnex annex = everyKindOfRecord(text);
+    std::vector<std::string_view> values = {"1", "0", "1", "1", "1"};
+    for (int i = 0; i < 25; ++i) values.push_back("t");
+    const std::string bytes = projectFileBytes(values, &annex);
+    // The same state gives the same bytes; the coding is chosen over the annex's texts too.
+    EXPECT_EQ(projectFileBytes(values, &annex), bytes);
+    EXPECT_EQ(bytes.starts_with(kUtf8Bom), text != "plain");
+    const std::string records = projectFileBytes(values);
+    if (text == "plain") {
+      EXPECT_TRUE(bytes.starts_with(records));
+    }
+    for (const std::string& tail : {std::string(), std::string("\r\n\n")}) {
+      const ProjectCheck check = readProjectFile(bytes + tail);
+      ASSERT_TRUE(check.values) << check.problem;
+      ASSERT_TRUE(check.annex);
+      EXPECT_EQ(*check.annex, annex);
+      EXPECT_EQ(std::vector<std::string_view>(check.values->begin(), check.values->end()), values);
+    }
+    EXPECT_FALSE(readProjectFile(records).annex);
+  }
+}
+
+TEST(ProjectAnnexFile, ADamagedAnnexIsRefusedWithItsRecord) {
+  const std::string records = project(5, 25);
+  const std::string marker = "\"KORMIST project annex\",2\r\n";
+  struct Case {
+    std::string annex;
+    std::string problem;
+  } cases[] = {
+      {"\"KORMIST project annex\",x\r\n\"end\"\r\n", "record 31: field 2 is not a number of 1 to 999999999"},
+      {"\"KORMIST project annex\",1\r\n\"end\"\r\n", "record 31 names project format 1"},
+      {"\"KORMIST project annex\"\r\n\"end\"\r\n", "record 31 holds 1 fields instead of 2"},
+      {marker, "the annex has no end record: the file may be cut short"},
+      {marker + "\"window\",\"fqdsr\",1\r\n\"text\",\"Text1\",\"cut",
+       "record 33: its quoted text has no closing quote"},
+      {marker + "\"text\",\"Text1\",\"x\"\r\n\"end\"\r\n", "record 32 does not follow a window record"},
+      {marker + "\"window\",\"fqdsr\"\r\n\"end\"\r\n", "record 32 holds 2 fields instead of 3"},
+      {marker + "\"window\",fqdsr,1\r\n\"end\"\r\n", "record 32: field 2 is not a quoted text"},
+      {marker + "\"window\",\"fqdsr\",2\r\n\"end\"\r\n", "record 32: field 3 is not 0 or 1"},
+      {marker + "\"window\",\"fqdsr\",1\r\n\"value\",\"Check1\",\"1\"\r\n\"end\"\r\n",
+       "record 33: field 3 is not a number of -999999999 to 999999999"},
+      {marker + "\"window\",\"fqdsr\",1\r\n\"visible\",\"Frame1\",yes\r\n\"end\"\r\n",
+       "record 33: field 3 is not 0 or 1"},
+      {marker + "\"kept\",5,\"x\"\r\n\"end\"\r\n", "record 32: field 2 is not a number of 6 to 30"},
+      {marker + "\"kept\",9,\"x\"\r\n\"kept\",9,\"y\"\r\n\"end\"\r\n",
+       "record 33 keeps a text of record 9 out of order"},
+      {marker + "\"decision\",\"a\",\"b\"\r\n\"end\"\r\n", "record 32 holds 3 fields instead of 8"},
+      {marker + "\"unheard of\",1\r\n\"end\"\r\n", "record 32 is not a record of the annex"},
+      {marker + "window,1\r\n\"end\"\r\n", "record 32 does not begin with a quoted name"},
+      {marker + "\"end\"\r\n\"window\",\"fqdsr\",1\r\n", "record 33 follows the annex's end record"},
+      {marker + "\"end\",1\r\n", "record 32 holds 2 fields instead of 1"},
+      {"\"not the marker\",2\r\n\"end\"\r\n", "it holds more than 30 records"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.problem);
+    const ProjectCheck check = readProjectFile(records + c.annex);
+    EXPECT_FALSE(check.values);
+    EXPECT_EQ(check.problem, c.problem);
+    EXPECT_EQ(check.newerFormat, 0);
+  }
+  const ProjectCheck newer = readProjectFile(records + "\"KORMIST project annex\",7\r\nanything at all");
+  EXPECT_FALSE(newer.values);
+  EXPECT_EQ(newer.newerFormat, 7);
 }
 
 }  // namespace

@@ -1,0 +1,98 @@
+// The project file's annex: after the 30 classic records, a marker record that names the
+// annex and the project format, then records that hold what the 30 records do not: every
+// window that exists and whether it is shown, the control properties and menu items that
+// differ from the window as declared, what a window keeps beyond its controls, the texts
+// kept from closed windows, and the decision record; an end record closes it. Readers of
+// the classic format read 30 records and stop. docs/project-file.md describes every record.
+//
+// This is the codec only (records <-> ProjectAnnex): which windows and controls the names
+// stand for is the window model's, which checks them before anything is restored.
+#pragma once
+
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kormist {
+
+// Format 1 is the classic file of 30 records; format 2 adds the annex.
+inline constexpr int kProjectFormat = 2;
+inline constexpr const char* kAnnexMarker = "KORMIST project annex";
+
+// One property of one control that differs from the control as its window declares it.
+struct ControlProperty {
+  enum class Kind { Caption, Text, Value, Visible, Enabled };
+  std::string control;  // its name: "Check1", "Option1(3)"
+  Kind kind = Kind::Text;
+  std::string text;  // Caption and Text
+  int number = 0;    // Value; Visible and Enabled as 0 or 1
+  int record = 0;    // the record it was read from (0: not read from a file)
+  bool operator==(const ControlProperty& o) const {
+    return control == o.control && kind == o.kind && text == o.text && number == o.number;
+  }
+};
+
+// A menu item whose check mark or greyed state differs from a new window's (unchecked,
+// enabled).
+struct MenuItemState {
+  std::string item;
+  bool checked = false;
+  bool enabled = true;
+  int record = 0;
+  bool operator==(const MenuItemState& o) const {
+    return item == o.item && checked == o.checked && enabled == o.enabled;
+  }
+};
+
+// A named text that a window keeps beyond its controls.
+struct WindowDatum {
+  std::string name;
+  std::string value;
+  int record = 0;
+  bool operator==(const WindowDatum& o) const { return name == o.name && value == o.value; }
+};
+
+struct WindowState {
+  std::string name;
+  bool shown = false;
+  std::vector<ControlProperty> properties;
+  std::vector<MenuItemState> menu;
+  std::vector<WindowDatum> own;
+  int record = 0;
+  bool operator==(const WindowState& o) const {
+    return name == o.name && shown == o.shown && properties == o.properties && menu == o.menu && own == o.own;
+  }
+};
+
+// A decision's seven texts, in the order the record keeps them: window, subject, stage,
+// question, answer, advice, answered.
+using DecisionTexts = std::array<std::string, 7>;
+
+struct ProjectAnnex {
+  std::vector<WindowState> windows;               // in the window table's order
+  std::vector<std::pair<int, std::string>> kept;  // classic record number, text; ascending
+  std::vector<DecisionTexts> decisions;           // in the order they were made
+  bool operator==(const ProjectAnnex&) const = default;
+};
+
+// Every text the annex will write, for choosing the file's coding over all of them.
+std::vector<std::string_view> annexTexts(const ProjectAnnex& annex);
+
+class FileText;
+// Appends the annex's records, the marker first and the end record last.
+void addAnnex(FileText& file, const ProjectAnnex& annex);
+
+class RecordReader;
+struct AnnexRead {
+  ProjectAnnex annex;
+  std::string problem;   // why the records are no annex; empty when they are one
+  long long format = 0;  // the format the marker names, once it names a newer one than ours
+};
+// Reads the annex from the record after record 30, its marker, up to its end record and
+// any blank lines after it. A record there that is no marker makes a file of more than 30
+// records; a marker of a newer format is reported by its format, and nothing after it is
+// read.
+AnnexRead readAnnex(RecordReader& reader);
+
+}  // namespace kormist
