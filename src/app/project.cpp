@@ -21,19 +21,30 @@ std::string_view stageValue(const Control& control) { return control.value() != 
 
 size_t mark(std::string_view text) { return std::hash<std::string_view>()(text); }
 
+}  // namespace
+
 // The marks of the values a user can change in the window: each control's Text and Value,
-// but a text the window keeps as its own (the plan's).
-std::vector<size_t> marksOf(const Form& form) {
+// but a text the window keeps as its own (the plan's). A text's mark is worked out once
+// for each edition of it, so that a keystroke does not go through every text of a large
+// project again.
+std::vector<size_t> Project::marksOf(const Form& form) const {
   std::vector<size_t> marks;
   marks.reserve(form.controls().size() * 2);
   for (const Control* c : form.controls()) {
-    marks.push_back(form.keepsOwnText(*c) ? 0 : mark(c->text()));
+    size_t text = 0;
+    if (!form.keepsOwnText(*c)) {
+      auto& [edition, known] = textMarks_[c];
+      if (edition != c->textEdition() || known == 0) {
+        edition = c->textEdition();
+        known = mark(c->text()) | 1;  // never 0, which stands for a kept text
+      }
+      text = known;
+    }
+    marks.push_back(text);
     marks.push_back(static_cast<size_t>(c->value()));
   }
   return marks;
 }
-
-}  // namespace
 
 Project::Project(App& app) : app_(app), saved_(static_cast<size_t>(kProjectRecords)) {
   app_.setWatcher(this);

@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "app/decision_record.h"
@@ -118,6 +120,9 @@ class Project final : public forms::Document, public forms::WindowWatcher {
   std::map<int, size_t> savedKept_;
   std::vector<Decision> savedDecisions_;
   bool settling_ = false;  // the windows are taking a file's values: the caption waits
+  std::vector<size_t> marksOf(const forms::Form& form) const;
+  // The mark of each control's text, with the edition of the text it was worked out from.
+  mutable std::unordered_map<const forms::Control*, std::pair<unsigned long long, size_t>> textMarks_;
 };
 
 }  // namespace kormist

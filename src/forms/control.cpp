@@ -25,10 +25,16 @@ Control::Control(Form& form, Kind kind, std::string name, int index)
   form_.add(this);
 }
 
+namespace {
+// The last edition given to a text, program-wide.
+unsigned long long lastTextEdition = 0;
+}  // namespace
+
 Control& Control::declare(const Decl& d) {
   decl_ = d;
   caption_ = d.caption;
   text_ = d.text;
+  textEdition_ = ++lastTextEdition;
   value_ = d.value;
   visible_ = d.visible;
   enabled_ = d.enabled;
@@ -51,10 +57,14 @@ void Control::setCaption(const std::string& caption) {
 void Control::setText(std::string text) {
   if (text == text_) return;
   text_ = std::move(text);
+  textEdition_ = ++lastTextEdition;
   changed(Prop::Text);
 }
 
-void Control::storeTypedText(std::string text) { text_ = std::move(text); }
+void Control::storeTypedText(std::string text) {
+  text_ = std::move(text);
+  textEdition_ = ++lastTextEdition;
+}
 
 void Control::setValue(int value) {
   if (kind_ == Kind::OptionButton) {

@@ -79,6 +79,10 @@ class Control {
   // Run-time properties.
   const std::string& caption() const { return caption_; }
   const std::string& text() const { return text_; }
+  // Tells this text apart from every other text any control of the program has held: it
+  // changes with every change of the text, and no two changes anywhere give the same one.
+  // What was worked out from a text can be kept until its edition changes.
+  unsigned long long textEdition() const { return textEdition_; }
   int value() const { return value_; }
   bool checked() const { return value_ != 0; }
   bool visible() const { return visible_; }
@@ -126,6 +130,7 @@ class Control {
   Decl decl_;
   std::string caption_;
   std::string text_;
+  unsigned long long textEdition_ = 0;
   int value_ = 0;
   bool visible_ = true;
   bool enabled_ = true;

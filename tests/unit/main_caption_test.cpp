@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "../quiet_desk.h"
@@ -60,6 +61,29 @@ TEST_F(MainCaptionTest, NamesTheSavedFileAndMarksChangesUntilTheyAreUndone) {
   app.userEdited(review.safetytxt, "gloves");
   EXPECT_EQ(main.caption(), "job.prj* - KORMIST");
   EXPECT_TRUE(main.project.changed());
+}
+
+// A text the 30 records do not hold (the Project Description's) marks the project too,
+// however it changes, and every change back is seen: typed, set, typed again, undone.
+TEST_F(MainCaptionTest, ADescriptionTextMarksTheProjectUntilItIsAsSavedAgain) {
+  MdiMain& main = frame();
+  platform.path = (folder / "job.prj").string();
+  app.userChoose(main.mnusave);
+  forms::Control& number = *app.form("PROCSELN")->control("Text1");
+  const struct {
+    std::function<void()> change;
+    bool changed;
+  } steps[] = {
+      {[&] { app.userEdited(number, "QP-1"); }, true},  {[&] { app.userEdited(number, ""); }, false},
+      {[&] { number.setText("QP-2"); }, true},          {[&] { app.userType(number, "x", false); }, true},
+      {[&] { app.userEdited(number, "QP-2"); }, true},  {[&] { number.setText(""); }, false},
+      {[&] { app.userType(number, "", true); }, false},
+  };
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    steps[i].change();
+    EXPECT_EQ(main.project.changed(), steps[i].changed) << "step " << i;
+    EXPECT_EQ(main.caption(), steps[i].changed ? "job.prj* - KORMIST" : "job.prj - KORMIST") << "step " << i;
+  }
 }
 
 TEST_F(MainCaptionTest, ARecentFileThatHasGoneIsReportedAndDropped) {
