@@ -131,7 +131,11 @@ mem=$(free -g | awk '/^Mem:/ {print $2}')
   echo "with the processor time and the growth of the resident size; 2 MiB must show within 0.5 s. At"
   echo "60 MiB (a million lines) nearly all of it is Qt building the text box's document, about 2 s on"
   echo "its own here: QPlainTextEdit builds the same document and takes longer and twice the memory,"
-  echo "and neither the undo history (set texts keep none) nor the wrap mode changes it."
+  echo "and neither the undo history (set texts keep none) nor the wrap mode changes it. The whole"
+  echo "road's project (bench/road_bench.cpp) is the one the scenario runner saves at the end of the"
+  echo "road of tests/scenarios/road.scn, every window of the road in it: Open Project and Save Project"
+  echo "of it in the window model alone, and in the real program, where Open Project runs until every"
+  echo "window it shows is drawn and the event loop is idle; its Open must stay under 150 ms."
   echo
   cat "$rows"
   echo
