@@ -75,6 +75,9 @@ void MdiMain::mnunew_Click() {
   setCaption(kAppTitle);
   showFirstWindows();
   project.begin();
+  // As after the splash: Process Selection in front in the main window, which has the
+  // keyboard, not Sessions Completed that was shown again.
+  bringSelectionToFront();
 }
 
 // Closing the main window ends the program and every window with it, once every
