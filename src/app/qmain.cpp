@@ -4,6 +4,7 @@
 #include "app/sescomp.h"
 #include "io/files.h"
 #include "io/record_export.h"
+#include "plan/fcheck.h"
 #include "plan/fdocctl.h"
 
 namespace kormist {
@@ -21,6 +22,7 @@ MdiMain::MdiMain(App& application) : Form(application, kName, FormKind::Main) {
   mnurecordhtml.onClick = [this] { mnurecordhtml_Click(); };
   mnurecordcsv.onClick = [this] { mnurecordcsv_Click(); };
   mnudoccontrol.onClick = [this] { mnudoccontrol_Click(); };
+  mnucheck.onClick = [this] { mnucheck_Click(); };
   mnuext.onClick = [this] { mnuext_Click(); };
   procsel.onClick = [this] { app().show<Procseln>(); };
   // The session windows and the About window, by the names the menu table gives them.
@@ -143,6 +145,8 @@ void MdiMain::fileDropped(const std::string& path) {
 void MdiMain::mnusave_Click() { files_.save(project); }
 
 void MdiMain::mnudoccontrol_Click() { app().form<Fdocctl>().open(); }
+
+void MdiMain::mnucheck_Click() { app().form<Fcheck>().run(); }
 
 // --- The decision record's exports ---------------------------------------------------------
 

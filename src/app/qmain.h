@@ -42,6 +42,7 @@ class MdiMain : public forms::Form {
   // The plan as a controlled document.
   forms::MenuItem mnuPlanSpacer{mnuFile, "mnuPlanSpacer", "-"};
   forms::MenuItem mnudoccontrol{mnuFile, "mnudoccontrol", "&Document Control..."};
+  forms::MenuItem mnucheck{mnuFile, "mnucheck", "Chec&k Plan..."};
   // The last project files opened or saved, most recent first, below a separator of
   // their own; unused ones are hidden, and the separator with them when all are.
   forms::MenuItem mnuRecentSpacer{mnuFile, "mnuRecentSpacer", "-"};
@@ -98,6 +99,8 @@ class MdiMain : public forms::Form {
   void mnurecordcsv_Click();
   // Document Control, modal.
   void mnudoccontrol_Click();
+  // Check Plan's findings, filled anew, at the front.
+  void mnucheck_Click();
   void mnuext_Click();
   void plnfrmt_Click();
   // A recent project chosen from the File menu.

@@ -1,5 +1,7 @@
 #include "plan/fdocctl.h"
 
+#include "plan/plan_check.h"
+
 namespace kormist {
 
 using namespace forms;
@@ -160,6 +162,13 @@ void Fdocctl::cmdok_Click() {
   if (const std::string why = refusal(v); !why.empty()) {
     app().message({.text = why, .title = "Document Control", .icon = Icon::Warning});
     return;
+  }
+  if (v.approved) {
+    const size_t open = checkPlan(app(), v).size();
+    if (open > 0 && !app().ask("Document Control", "The plan has " + std::to_string(open) +
+                                                       (open == 1 ? " open finding" : " open findings") +
+                                                       ". Approve it anyway?"))
+      return;
   }
   held_.reset();
   app().hide(*this);
