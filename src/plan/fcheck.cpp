@@ -9,7 +9,7 @@ using namespace forms;
 
 Fcheck::Fcheck(App& application) : Form(application, kName, FormKind::Plan) {
   declare({.caption = "Check Plan", .at = {0, 0, 9600, 4200}});
-  findtxt.declare({.at = {0, 0, 9480, 3780},
+  findtxt.declare({.at = {0, 0, 9570, 4170},
                    .fore = colour::black,
                    .back = colour::white,
                    .multiLine = true,

@@ -49,7 +49,7 @@ bool isIsoDate(const std::string& text) {
 }
 
 Fdocctl::Fdocctl(App& application) : Form(application, kName, FormKind::TopLevel) {
-  declare({.caption = "Document Control", .at = {0, 0, 9015, 7170}, .fixedBorder = true});
+  declare({.caption = "Document Control", .at = {0, 0, 9015, 6885}, .fixedBorder = true});
 
   const auto label = [](Rect at, const char* caption) { return Decl{.at = at, .caption = caption}; };
   const auto text = [](Rect at, int tab) {
