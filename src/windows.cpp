@@ -28,6 +28,8 @@
 #include "manufacturing/fqppuss.h"
 #include "manufacturing/fqpst.h"
 #include "manufacturing/fspctl.h"
+#include "plan/fcheck.h"
+#include "plan/fdocctl.h"
 #include "plan/fquplan.h"
 
 namespace kormist {
@@ -121,7 +123,7 @@ const std::vector<const char*>& windowOrder() {
       Fqdssm::kName,   MatSfn::kName,   Consfn::kName,   Adhsfn::kName,  Fqddesin::kName, Fqdvd::kName,
       Vdoput::kName,   Fvdmc::kName,    Fcorract::kName, Fqpfit::kName,  Fpfitctl::kName, Fqpst::kName,
       Fspctl::kName,   Fqpass::kName,   Fappctl::kName,  Fqpass1::kName, Fbndctl::kName,  Fqpcure::kName,
-      Fqpfinsp::kName, Finspctl::kName, Fqppuss::kName,  Fquplan::kName,
+      Fqpfinsp::kName, Finspctl::kName, Fqppuss::kName,  Fquplan::kName, Fdocctl::kName,  Fcheck::kName,
   };
   return order;
 }
@@ -162,6 +164,8 @@ void installWindows(forms::App& app) {
 
   // The quality plan.
   app.registerForm<Fquplan>();
+  app.registerForm<Fdocctl>();
+  app.registerForm<Fcheck>();
 }
 
 }  // namespace kormist

@@ -4,6 +4,8 @@
 #include "app/sescomp.h"
 #include "io/files.h"
 #include "io/record_export.h"
+#include "plan/fcheck.h"
+#include "plan/fdocctl.h"
 
 namespace kormist {
 
@@ -19,6 +21,8 @@ MdiMain::MdiMain(App& application) : Form(application, kName, FormKind::Main) {
   mnusave.onClick = [this] { mnusave_Click(); };
   mnurecordhtml.onClick = [this] { mnurecordhtml_Click(); };
   mnurecordcsv.onClick = [this] { mnurecordcsv_Click(); };
+  mnudoccontrol.onClick = [this] { mnudoccontrol_Click(); };
+  mnucheck.onClick = [this] { mnucheck_Click(); };
   mnuext.onClick = [this] { mnuext_Click(); };
   procsel.onClick = [this] { app().show<Procseln>(); };
   // The session windows and the About window, by the names the menu table gives them.
@@ -143,6 +147,10 @@ void MdiMain::fileDropped(const std::string& path) {
 
 void MdiMain::mnusave_Click() { files_.save(project); }
 
+void MdiMain::mnudoccontrol_Click() { app().form<Fdocctl>().open(); }
+
+void MdiMain::mnucheck_Click() { app().form<Fcheck>().run(); }
+
 // --- The decision record's exports ---------------------------------------------------------
 
 namespace {
@@ -176,8 +184,12 @@ void MdiMain::exportRecord(const FileKind& kind, const std::function<std::string
 
 void MdiMain::mnurecordhtml_Click() {
   static const FileKind html = recordKind("HTML Documents (*.html)| *.html", "html");
-  exportRecord(html,
-               [this] { return decisionRecordHtml(recordDocument(app(), project.record, project.path())); });
+  exportRecord(html, [this] {
+    RecordDocument document = recordDocument(app(), project.record, project.path());
+    for (auto& row : documentControlRows(documentControlOf(app())))
+      document.description.push_back(std::move(row));
+    return decisionRecordHtml(document);
+  });
 }
 
 void MdiMain::mnurecordcsv_Click() {

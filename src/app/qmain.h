@@ -39,6 +39,10 @@ class MdiMain : public forms::Form {
   forms::MenuItem mnuRecordSpacer{mnuFile, "mnuRecordSpacer", "-"};
   forms::MenuItem mnurecordhtml{mnuFile, "mnurecordhtml", "Export Decision &Record (HTML)..."};
   forms::MenuItem mnurecordcsv{mnuFile, "mnurecordcsv", "Export Decision Record (&CSV)..."};
+  // The plan as a controlled document.
+  forms::MenuItem mnuPlanSpacer{mnuFile, "mnuPlanSpacer", "-"};
+  forms::MenuItem mnudoccontrol{mnuFile, "mnudoccontrol", "&Document Control..."};
+  forms::MenuItem mnucheck{mnuFile, "mnucheck", "Chec&k Plan..."};
   // The last project files opened or saved, most recent first, below a separator of
   // their own; unused ones are hidden, and the separator with them when all are.
   forms::MenuItem mnuRecentSpacer{mnuFile, "mnuRecentSpacer", "-"};
@@ -93,6 +97,10 @@ class MdiMain : public forms::Form {
   // own that proposes the project file's name.
   void mnurecordhtml_Click();
   void mnurecordcsv_Click();
+  // Document Control, modal.
+  void mnudoccontrol_Click();
+  // Check Plan's findings, filled anew, at the front.
+  void mnucheck_Click();
   void mnuext_Click();
   void plnfrmt_Click();
   // A recent project chosen from the File menu.

@@ -406,8 +406,9 @@ void App::userClick(Control& control) {
   });
 }
 
-void App::userDblClick(Control& control) {
+void App::userDblClick(Control& control, int line) {
   if (!reachable(control)) return;
+  control.lineClicked_ = line;
   const Act act(*this, control.form());
   dispatch([&] {
     userActivate(control.form());

@@ -214,7 +214,9 @@ class App {
   // names a reason for the window, control or item it acts on.
   void start(std::string_view firstForm);
   void userClick(Control& control);
-  void userDblClick(Control& control);
+  // A double click; on a multi-line text box, `line` is the line of its text it fell on
+  // (from 0; -1 when not known), which the control keeps for its handler.
+  void userDblClick(Control& control, int line = -1);
   // Typing: replace = select all first. A box that discards typing keeps its text.
   void userType(Control& control, const std::string& chars, bool replace);
   void userChoose(MenuItem& item);

@@ -57,6 +57,8 @@ struct Decl {
 };
 
 class Control {
+  friend class App;
+
  public:
   Control(Form& form, Kind kind, std::string name, int index = -1);
   Control(const Control&) = delete;
@@ -109,6 +111,9 @@ class Control {
   std::function<void()> onClick;
   std::function<void()> onDblClick;
 
+  // The line of the text that the last double click fell on, from 0; -1 when not known.
+  int lineClicked() const { return lineClicked_; }
+
   // Runs the click handler as the user's click does after toggling (check box) or
   // selecting (option button).
   void runClick();
@@ -132,6 +137,7 @@ class Control {
   std::string text_;
   unsigned long long textEdition_ = 0;
   int value_ = 0;
+  int lineClicked_ = -1;
   bool visible_ = true;
   bool enabled_ = true;
 };

@@ -216,6 +216,15 @@ QWidget* FormView::containerWidget(Control& control) {
   return build(*in);
 }
 
+// The line (paragraph) of a multi-line text box under a point of the widget that saw the
+// mouse (the box or its viewport); -1 for any other widget.
+int FormView::lineAt(QWidget* w, QPoint at) {
+  auto* edit = qobject_cast<QTextEdit*>(w);
+  if (edit == nullptr && w != nullptr) edit = qobject_cast<QTextEdit*>(w->parentWidget());
+  if (edit == nullptr) return -1;
+  return edit->cursorForPosition(edit->viewport()->mapFrom(w, at)).blockNumber();
+}
+
 QWidget* FormView::build(Control& c) {
   if (QWidget* existing = widget(c)) return existing;
   QWidget* parent = containerWidget(c);
@@ -678,7 +687,7 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
       swallowRelease_ = type == QEvent::MouseButtonDblClick;
       if (!swallow && alive() && !view_.syncing() && w->rect().contains(mouse->position().toPoint())) {
         if (type == QEvent::MouseButtonDblClick)
-          view_.userDblClick(*c);
+          view_.userDblClick(*c, lineAt(w, mouse->position().toPoint()));
         else
           view_.userClick(*c);
       }

@@ -74,6 +74,7 @@ class FormView : public QWidget {
 
  private:
   QWidget* build(forms::Control& control);
+  static int lineAt(QWidget* w, QPoint at);
   QWidget* containerWidget(forms::Control& control);
   void applyLook(forms::Control& control, QWidget* widget);
   void applyColours(forms::Control& control, QWidget* widget);

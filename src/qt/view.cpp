@@ -586,8 +586,8 @@ void View::userClick(forms::Control& control) {
   if (live()) app_->userClick(control);
 }
 
-void View::userDblClick(forms::Control& control) {
-  if (live()) app_->userDblClick(control);
+void View::userDblClick(forms::Control& control, int line) {
+  if (live()) app_->userDblClick(control, line);
 }
 
 void View::userEdited(forms::Control& control, std::string text) {

@@ -86,7 +86,7 @@ class View : public QObject, public forms::Platform, public forms::Observer {
 
   // --- What the user did, reported by the windows -------------------------------------
   void userClick(forms::Control& control);
-  void userDblClick(forms::Control& control);
+  void userDblClick(forms::Control& control, int line = -1);
   void userEdited(forms::Control& control, std::string text);
   void userChoose(forms::MenuItem& item);
   void userClose(FormView& view);
