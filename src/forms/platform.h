@@ -47,14 +47,18 @@ struct FileDialog {
 };
 
 // A text to export or print as it is shown: its lines (CR LF between them) in the font
-// and with the tab stops (in widths of the digit zero) of the box that shows it. Paged
-// documents (PDF, print) head every page with `header` and the page's number.
+// and with the tab stops (in widths of the digit zero) of the box that shows it.
+// `titleBlock` (lines, CR LF after each) goes before the text, in the same font. Paged
+// documents (PDF, print) head every page with `header` and the page's number, and draw
+// `mark` (if any) across every page, beneath the text, in an opaque light grey.
 struct TextDocument {
   std::string title;
+  std::string titleBlock;
   std::string text;
   Font font;
   int tabStopChars = 8;
   std::string header;
+  std::string mark;
 };
 
 enum class DocumentFormat { Pdf, Odt, Html };

@@ -35,6 +35,49 @@ std::vector<std::pair<std::string, std::string>> documentControlRows(const Docum
           {"Bonding coordinator", v.coordinator}};
 }
 
+std::string planTitleBlock(const std::vector<std::pair<std::string, std::string>>& description,
+                           const DocumentControl& v) {
+  std::vector<std::pair<std::string, std::string>> rows = description;
+  for (auto& row : documentControlRows(v)) {
+    if (row.first == "Approval date") continue;
+    if (row.first == "Approved by" && !v.approvalDate.empty())
+      row.second += (row.second.empty() ? "" : ", ") + std::string("on ") + v.approvalDate;
+    rows.push_back(std::move(row));
+  }
+  std::string out = "QUALITY PLAN\r\n\r\n";
+  for (const auto& [label, text] : rows) {
+    out += label + ":";
+    std::string line;
+    bool first = true;
+    const auto flush = [&] {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      out += (first ? " " : "\r\n    ") + line;
+      first = false;
+      line.clear();
+    };
+    for (const char c : text) {
+      if (c == '\n')
+        flush();
+      else
+        line += c;
+    }
+    flush();
+    out += "\r\n";
+  }
+  return out + "\r\n";
+}
+
+std::string planExportName(const std::string& checklistNumber, const DocumentControl& v) {
+  std::string name = checklistNumber;
+  while (!name.empty() && name.back() == ' ') name.pop_back();
+  while (!name.empty() && name.front() == ' ') name.erase(name.begin());
+  if (name.empty()) name = "Quality Plan";
+  name += " rev " + v.revision;
+  for (char& c : name)
+    if (std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos || c == '\r' || c == '\n') c = '-';
+  return name;
+}
+
 bool isIsoDate(const std::string& text) {
   if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
   for (const size_t i : {0, 1, 2, 3, 5, 6, 8, 9})

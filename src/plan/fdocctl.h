@@ -38,6 +38,18 @@ struct DocumentControl {
 // meaning), Reason for the safety class, Bonding coordinator.
 std::vector<std::pair<std::string, std::string>> documentControlRows(const DocumentControl& values);
 
+// The title block that heads every export and print of the plan: "QUALITY PLAN", the
+// three Project Description texts (label and text), then Document Control's values as
+// documentControlRows gives them (the approval date beside the approver), and an empty
+// line before the plan. A text of several lines goes on under its first.
+std::string planTitleBlock(const std::vector<std::pair<std::string, std::string>>& description,
+                           const DocumentControl& values);
+
+// The name the plan's export dialogs propose: the checklist number, " rev " and the
+// revision ("QP-2024-01 rev B"), each character a file name cannot hold (/ \ : * ? " < >
+// |) as "-"; "Quality Plan rev B" while the number is empty.
+std::string planExportName(const std::string& checklistNumber, const DocumentControl& values);
+
 // The one-line meaning of a safety class, 1 to 4, as Document Control shows it after "S1: ".
 std::string safetyClassMeaning(int safetyClass);
 

@@ -7,6 +7,7 @@
 #include "app/session.h"
 #include "io/files.h"
 #include "io/plan_file.h"
+#include "plan/fdocctl.h"
 #include "windows.h"
 
 namespace kormist {
@@ -207,14 +208,36 @@ void Fquplan::mnusaveas_Click() { files_.save(plan); }
 
 // --- Exports: Save AS's road with other writers ----------------------------------------------
 
-// The plan as shown, its pages headed by the plan's number as composed.
+// The plan as shown under its title block, its pages headed by the plan's number as
+// composed, its revision and status; a draft is marked as one on every page.
 TextDocument Fquplan::textDocument() const {
   const Decl& look = Text1.look();
+  const DocumentControl control = documentControlOf(app());
+  const std::vector<std::pair<std::string, std::string>> description = {
+      {"Quality Plan/Inspection Checklist No.", values_[0]},
+      {"Adhesive Bonding Application", values_[1]},
+      {"Inspecting Authority", values_[2]}};
   return {.title = "Quality Plan",
+          .titleBlock = planTitleBlock(description, control),
           .text = Text1.text(),
           .font = look.font.value_or(this->look().font),
           .tabStopChars = look.tabStopChars,
-          .header = "Quality Plan/Inspection Checklist No.: " + values_[0]};
+          .header = "Quality Plan" + (values_[0].empty() ? "" : " " + values_[0]) + " - Revision " +
+                    control.revision + " - " + control.status(),
+          .mark = control.approved ? "" : "DRAFT"};
+}
+
+// The export dialogs propose the plan's number and revision, in the folder last chosen,
+// unless the user chose a name of their own in the dialog since.
+void Fquplan::proposeExportName() {
+  const std::string& now = CMDLOG1.fileName;
+  const size_t slash = now.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? std::string() : now.substr(0, slash + 1);
+  std::string name = now.substr(folder.size());
+  if (const size_t dot = name.find_last_of('.'); dot != std::string::npos && dot > 0) name.resize(dot);
+  if (!now.empty() && name != proposed_ && now.substr(folder.size()) != proposed_) return;
+  proposed_ = planExportName(values_[0], documentControlOf(app()));
+  CMDLOG1.fileName = folder + proposed_;
 }
 
 void Fquplan::exportPlan(DocumentFormat format) {
@@ -229,6 +252,7 @@ void Fquplan::exportPlan(DocumentFormat format) {
   static const FileKind pdf = kind("PDF Documents (*.pdf)| *.pdf", "pdf");
   static const FileKind odt = kind("ODF Text Documents (*.odt)| *.odt", "odt");
   static const FileKind html = kind("HTML Documents (*.html)| *.html", "html");
+  proposeExportName();
   files_.saveAs(
       format == DocumentFormat::Pdf   ? pdf
       : format == DocumentFormat::Odt ? odt

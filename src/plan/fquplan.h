@@ -90,6 +90,8 @@ class Fquplan : public forms::Form {
  private:
   void exportPlan(forms::DocumentFormat format);
   forms::TextDocument textDocument() const;
+  void proposeExportName();
+  std::string proposed_;  // the name the export dialogs proposed last
 
   // The commands of Save AS and the exports, on the window's file dialog; they also give
   // the window's other warnings.

@@ -8,6 +8,7 @@
 #include <locale.h>
 
 #include <QBuffer>
+#include <QColor>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
@@ -87,7 +88,7 @@ std::unique_ptr<QTextDocument> layOut(const forms::TextDocument& source) {
   block.setTabPositions(positions);
 
   QTextCursor cursor(document.get());
-  const QStringList lines = linesOf(source.text);
+  const QStringList lines = linesOf(source.titleBlock + source.text);
   for (qsizetype i = 0; i < lines.size(); ++i) {
     if (i == 0)
       cursor.setBlockFormat(block);
@@ -133,6 +134,19 @@ QPageSize localePaper() {
 // Every page's margin, the header's included.
 constexpr qreal kMarginMillimetres = 20;
 
+// The mark across the middle of the page, beneath the text: large, upright, in a light
+// grey that is opaque (PDF/A-1b allows no transparency), so the text over it stays black.
+void paintMark(QPainter& painter, const QRectF& page, const QString& mark) {
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setBold(true);
+  font.setPixelSize(static_cast<int>(page.width() / std::max<qsizetype>(4, mark.size())));
+  painter.save();
+  painter.setFont(font);
+  painter.setPen(QColor(0xD9, 0xD9, 0xD9));
+  painter.drawText(QRectF(0, 0, page.width(), page.height()), Qt::AlignCenter, mark);
+  painter.restore();
+}
+
 // The text set in pages on the device: each line of the text (a block, wrapped at the
 // page's width) goes whole onto one page, on a new page when it does not fit in what is
 // left of the page; only a line longer than a page is split, at its wrapped lines. Every
@@ -151,7 +165,7 @@ void paintPages(QPagedPaintDevice& device, const forms::TextDocument& source) {
   std::vector<std::unique_ptr<QTextLayout>> layouts;
   QTextOption option;
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  for (const QString& line : linesOf(source.text)) {
+  for (const QString& line : linesOf(source.titleBlock + source.text)) {
     auto layout = std::make_unique<QTextLayout>(expandTabs(line, tabStopOf(source)), font, &device);
     layout->setTextOption(option);
     layout->beginLayout();
@@ -188,8 +202,10 @@ void paintPages(QPagedPaintDevice& device, const forms::TextDocument& source) {
 
   QPainter painter(&device);
   const QString header = QString::fromStdString(source.header);
+  const QString mark = QString::fromStdString(source.mark);
   for (size_t n = 0; n < pages.size(); ++n) {
     if (n > 0) device.newPage();
+    if (!mark.isEmpty()) paintMark(painter, page, mark);
     painter.setPen(Qt::black);
     painter.setFont(headerFont);
     const QString number = QStringLiteral("page %1 of %2").arg(n + 1).arg(pages.size());

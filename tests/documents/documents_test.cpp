@@ -22,6 +22,7 @@
 #include "../german_messages.h"
 #include "app/procseln.h"
 #include "forms/app.h"
+#include "plan/fdocctl.h"
 #include "plan/fquplan.h"
 #include "qt/view.h"
 #include "windows.h"
@@ -41,7 +42,11 @@ class AnsweredView : public kormist::view::View {
     messages.push_back(box);
     return Answer::Ok;
   }
-  std::optional<std::string> fileDialog(const FileDialog&) override { return chosen; }
+  std::optional<std::string> fileDialog(const FileDialog& dialog) override {
+    proposed.push_back(dialog.fileName);
+    return chosen;
+  }
+  std::vector<std::string> proposed;  // the name each file dialog started with
 };
 
 // A program's output, or a failure naming it.
@@ -158,8 +163,9 @@ class DocumentsTest : public QObject {
     // Rows with one, two and three tabs before the document number reach one column.
     QList<qsizetype> columns;
     for (const QString& line : text.split('\n'))
-      if (line.startsWith("Surface Preparation") || line.startsWith("Prefitting") ||
-          line.startsWith("Bonding "))
+      if ((line.startsWith("Surface Preparation") || line.startsWith("Prefitting") ||
+           line.startsWith("Bonding ")) &&
+          line.contains("CTL/DOC20/"))
         columns << line.indexOf("CTL/DOC20/");
     QCOMPARE(columns.size(), 3);
     QVERIFY(columns[0] > 19);
@@ -212,7 +218,13 @@ class DocumentsTest : public QObject {
     QVERIFY(html.contains("Gap \xE2\x89\xA4 0.2 mm &lt;checked&gt;\tOK</p>"));
     QTextDocument back;
     back.setHtml(html);
-    QCOMPARE(back.toPlainText(), QString::fromStdString(plan->Text1.text()).replace("\r\n", "\n"));
+    const std::string titleBlock =
+        kormist::planTitleBlock({{"Quality Plan/Inspection Checklist No.", "QP/IC-0042"},
+                                 {"Adhesive Bonding Application", "Bonded door panel"},
+                                 {"Inspecting Authority", ""}},
+                                kormist::DocumentControl{});
+    QCOMPARE(back.toPlainText(),
+             QString::fromStdString(titleBlock + plan->Text1.text()).replace("\r\n", "\n"));
   }
 
   void aFailedExportIsReportedAndChangesNothing() {
@@ -370,7 +382,7 @@ class DocumentsTest : public QObject {
     for (int p = 0; p < pages; ++p) {
       const QString first = shown[p].trimmed().section('\n', 0, 0);
       const QRegularExpression header(
-          QStringLiteral(R"(^Quality Plan/Inspection Checklist No\.: QP/IC-0042 +page %1 of %2$)")
+          QStringLiteral(R"(^Quality Plan QP/IC-0042 - Revision A - Draft +page %1 of %2$)")
               .arg(p + 1)
               .arg(pages));
       QVERIFY2(header.match(first).hasMatch(), qPrintable(QString("page %1: %2").arg(p + 1).arg(first)));
@@ -385,6 +397,58 @@ class DocumentsTest : public QObject {
       }
     }
     QCOMPARE(std::count(pageOf.begin(), pageOf.end(), 0), 0);
+  }
+
+  // The title block heads the first page; a draft is marked "DRAFT" on every page, an
+  // approved plan on none; the header names the revision and the status.
+  void theTitleBlockAndTheDraftMark_data() {
+    QTest::addColumn<bool>("approved");
+    QTest::newRow("draft") << false;
+    QTest::newRow("approved") << true;
+  }
+  void theTitleBlockAndTheDraftMark() {
+    QFETCH(bool, approved);
+    auto& control = app->form<kormist::Fdocctl>();
+    control.preptxt.setText("J. Smith");
+    control.apprtxt.setText("R. Adams");
+    control.apprdtxt.setText("2024-05-03");
+    control.s2opt.setValue(1);
+    control.reasontxt.setText("A failed door panel\r\nfalls on the street.");
+    if (approved) control.apprvopt.setValue(1);
+    std::string text = plan->Text1.text();
+    for (int n = 0; n < 120; ++n) text += "\r\nline " + std::to_string(n);
+    app->userEdited(plan->Text1, text);
+    const QString file = folder.filePath("marked.pdf");
+    QVERIFY(pagesTo(false, file));
+    bool ok = false;
+    const QStringList pages = run("pdftotext", {"-layout", file, "-"}, &ok).split('\f', Qt::SkipEmptyParts);
+    QVERIFY(ok);
+    QVERIFY(pages.size() >= 2);
+    const QString status = approved ? "Approved" : "Draft";
+    for (const char* shown :
+         {R"(\n *QUALITY PLAN\n)", R"(\nQuality Plan/Inspection Checklist No\.: QP/IC-0042\n)",
+          R"(\nRevision: A\n)", R"(\nApproved by: R\. Adams, on 2024-05-03\n)",
+          R"(\nSafety class: S2: a failure may endanger life or greatly harm the environment\n)",
+          R"(\nReason for the safety class: A failed door panel\n +falls on the street\.\n)"})
+      QVERIFY2(pages[0].contains(QRegularExpression(shown)), qPrintable(QString(shown) + " in\n" + pages[0]));
+    QVERIFY(pages[0].contains(QRegularExpression("\nStatus: " + status + "\n")));
+    for (qsizetype p = 0; p < pages.size(); ++p) {
+      QVERIFY2(pages[p].contains("DRAFT") != approved, qPrintable(pages[p]));
+      QVERIFY(pages[p].trimmed().startsWith("Quality Plan QP/IC-0042 - Revision A - " + status));
+    }
+  }
+
+  // The export dialogs propose the plan's number and revision, the characters a file name
+  // cannot hold as "-", until the user chooses a name of their own.
+  void theExportDialogsProposeTheNumberAndRevision() {
+    view->proposed.clear();
+    exportAs("mnuexportpdf", "QP-IC-0042 rev A.pdf");
+    app->form<kormist::Fdocctl>().revtxt.setText("B");
+    exportAs("mnuexporthtml", "mine");
+    exportAs("mnuexportodt", "other");
+    const std::string inFolder = folder.path().toStdString() + "/";
+    QCOMPARE(view->proposed, (std::vector<std::string>{"QP-IC-0042 rev A", inFolder + "QP-IC-0042 rev B",
+                                                       folder.filePath("mine").toStdString()}));
   }
 
   // Save AS, the exports, Print and Find, then Hide and, below a separator, Exit, each

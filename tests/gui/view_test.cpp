@@ -951,7 +951,8 @@ class RealWindowsTest : public QObject {
       }
     QCOMPARE(shown, QStringList({"&New Project", "&Open Project", "&Save Project", "",
                                  "Export Decision &Record (HTML)...", "Export Decision Record (&CSV)...", "",
-                                 "&Document Control...", "Chec&k Plan...", "", "&1 a&&b.prj", "&2 old.prj", "", "E&xit"}));
+                                 "&Document Control...", "Chec&k Plan...", "", "&1 a&&b.prj", "&2 old.prj",
+                                 "", "E&xit"}));
     QCOMPARE(tips.mid(10, 2), QStringList({"/data/a&b.prj", "/data/old.prj"}));
     QVERIFY(file->toolTipsVisible());
     view->setSettingList("recentProjects", {});

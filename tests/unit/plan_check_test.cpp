@@ -74,6 +74,15 @@ TEST(DocumentControl, OkRefusesTheFirstFaultInItsOrder) {
   EXPECT_EQ(Fdocctl::refusal(v), "");
 }
 
+TEST(DocumentControl, TheExportNameIsTheNumberAndRevisionThatAFileNameCanHold) {
+  DocumentControl v;
+  v.revision = "B";
+  EXPECT_EQ(planExportName("QP-2024-01", v), "QP-2024-01 rev B");
+  EXPECT_EQ(planExportName("a/b\\c:d*e?f\"g<h>i|j", v), "a-b-c-d-e-f-g-h-i-j rev B");
+  EXPECT_EQ(planExportName("  QP 7  ", v), "QP 7 rev B");
+  EXPECT_EQ(planExportName("", v), "Quality Plan rev B");
+}
+
 struct Program {
   QuietDesk desk;
   forms::App app{desk};
