@@ -39,7 +39,11 @@ RecordReader::Result RecordReader::next(Record& record, size_t maxFields) {
     if (p_ == end_ || *p_ != ',') break;
     ++p_;
   }
-  if (p_ == end_) return Result::Record;
+  // A CR that ends the bytes is a line end cut in half: the record has no line end.
+  if (p_ == end_ || (*p_ == '\r' && end_ - p_ == 1)) {
+    p_ = end_;
+    return Result::Record;
+  }
   if (*p_ == '\n') {
     ++p_;
   } else if (*p_ == '\r' && end_ - p_ >= 2 && p_[1] == '\n') {

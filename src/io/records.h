@@ -29,9 +29,10 @@ void addQuotedField(FileText& file, std::string_view text);
 
 // Reads a file's records one after the other, straight from its bytes: Windows-1252,
 // or UTF-8 when the file starts with a byte-order mark. A record ends with CR LF (a
-// lone LF is taken as well, and the last record may lack its line end: lineEnded() tells);
-// inside quotes line breaks are part of the text. Reading stops for good at the first fault, so a
-// caller that stops at the first record it cannot use reads no further than that.
+// lone LF is taken as well, and the last record may lack its line end or have only its
+// CR: lineEnded() tells); inside quotes line breaks are part of the text. Reading stops
+// for good at the first fault, so a caller that stops at the first record it cannot use
+// reads no further than that.
 class RecordReader {
  public:
   explicit RecordReader(std::string_view bytes);

@@ -76,6 +76,8 @@ TEST(ProjectFile, ABadFileIsRefusedWithItsFirstBadRecord) {
       {project(5, 25) + "\r\n\r\n\"text 31\"\r\n", "it holds more than 30 records"},
       {project(5, 25) + "\r", "it holds more than 30 records"},
       {project(5, 24) + "\"text 30\"", "record 30 has no line end: the file may be cut short"},
+      // Cut between the CR and the LF of its line end.
+      {project(5, 24) + "\"text 30\"\r", "record 30 has no line end: the file may be cut short"},
       {project(5, 24) + "\"text 3", "record 30: its quoted text has no closing quote"},
       {project(2, 0) + "1,\"never closed", "record 3 holds more than one field"},
       {std::string(1 << 20, '\n'), "record 1 is not 0 or 1"},
