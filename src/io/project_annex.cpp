@@ -263,15 +263,8 @@ AnnexRead readAnnex(RecordReader& reader) {
     }
   }
   // Blank lines after the end record are no record: an editor may have added one.
-  for (std::string_view rest = reader.rest(); !rest.empty();) {
-    if (rest.starts_with("\r\n"))
-      rest.remove_prefix(2);
-    else if (rest.starts_with('\n'))
-      rest.remove_prefix(1);
-    else
-      return refused("record " + std::to_string(reader.recordNumber() + 1) +
-                     " follows the annex's end record");
-  }
+  if (!reader.onlyBlankLinesLeft())
+    return refused("record " + std::to_string(reader.recordNumber() + 1) + " follows the annex's end record");
   return read;
 }
 

@@ -48,18 +48,10 @@ ProjectCheck readProjectFile(std::string_view bytes) {
   // the last one's closing quote was cut there, perhaps in the middle of its text.
   if (!reader.lineEnded()) return refused("record 30 has no line end: the file may be cut short");
   // Blank lines after the last record are no record: an editor may have added one. What
-  // else follows is the annex.
-  if (reader.rest().find_first_not_of("\r\n") == std::string_view::npos) {
-    for (std::string_view rest = reader.rest(); !rest.empty();) {
-      if (rest.starts_with("\r\n"))
-        rest.remove_prefix(2);
-      else if (rest.starts_with('\n'))
-        rest.remove_prefix(1);
-      else
-        return refused("it holds more than 30 records");
-    }
-    return {.values = std::move(values)};
-  }
+  // else follows is the annex, unless it is line ends alone.
+  if (reader.onlyBlankLinesLeft()) return {.values = std::move(values)};
+  if (reader.rest().find_first_not_of("\r\n") == std::string_view::npos)
+    return refused("it holds more than 30 records");
   AnnexRead annex = readAnnex(reader);
   if (!annex.problem.empty()) {
     ProjectCheck check = refused(std::move(annex.problem));

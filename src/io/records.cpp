@@ -56,6 +56,18 @@ RecordReader::Result RecordReader::next(Record& record, size_t maxFields) {
   return Result::Record;
 }
 
+bool RecordReader::onlyBlankLinesLeft() const {
+  for (std::string_view left = rest(); !left.empty();) {
+    if (left.starts_with("\r\n"))
+      left.remove_prefix(2);
+    else if (left.starts_with('\n'))
+      left.remove_prefix(1);
+    else
+      return false;
+  }
+  return true;
+}
+
 // From the opening quote to the closing one; a doubled quote inside stands for one.
 bool RecordReader::readQuoted(std::string& value) {
   ++p_;

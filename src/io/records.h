@@ -52,6 +52,9 @@ class RecordReader {
   bool lineEnded() const { return lineEnded_; }
   // The bytes after the record read last.
   std::string_view rest() const { return {p_, static_cast<size_t>(end_ - p_)}; }
+  // What is left holds blank lines only (each CR LF or LF), or nothing: an editor may
+  // have added them after the last record.
+  bool onlyBlankLinesLeft() const;
 
  private:
   bool readQuoted(std::string& value);
