@@ -38,7 +38,7 @@
 #include <vector>
 
 #include "app/qmain.h"
-#include "app/startup.h"
+#include "desk.h"
 #include "forms/app.h"
 #include "io/project_file.h"
 #include "plan/fquplan.h"
@@ -78,11 +78,7 @@ struct BenchPlatform : forms::Platform {
 struct Program {
   BenchPlatform platform;
   forms::App app{platform};
-  Program() {
-    installWindows(app);
-    app.start(kFirstWindow);
-    app.userClick(app.form<Startup>().Command2);
-  }
+  Program() { bench::startPastTheSplash(app); }
   MdiMain& frame() { return app.form<MdiMain>(); }
   // Runs a window's handler as one event, as a menu choice does; the warning it showed, if any.
   std::string run(const std::function<void()>& handler) {

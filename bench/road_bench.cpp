@@ -26,7 +26,7 @@
 
 #include "../tests/quiet_desk.h"
 #include "app/qmain.h"
-#include "app/startup.h"
+#include "desk.h"
 #include "forms/app.h"
 #include "io/project_file.h"
 #include "qt/view.h"
@@ -74,9 +74,10 @@ double millisecondsOf(const std::function<void()>& work) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The file dialogs answer with the path; the question whether to save changes first is
-// answered No, every other box OK.
-struct AnsweringDesk : QuietDesk {
+// A desktop whose file dialogs answer with the path and whose question whether to save
+// changes first is answered No, every other box OK; it keeps the last warning.
+template <class Desk>
+struct Answering : Desk {
   std::string path;
   std::string warning;
   forms::Answer message(const forms::MessageBox& box) override {
@@ -85,17 +86,8 @@ struct AnsweringDesk : QuietDesk {
   }
   std::optional<std::string> fileDialog(const forms::FileDialog&) override { return path; }
 };
-
-class AnsweringView : public kormist::view::View {
- public:
-  std::string path;
-  std::string warning;
-  forms::Answer message(const forms::MessageBox& box) override {
-    if (box.icon == forms::Icon::Warning && box.buttons == forms::Buttons::Ok) warning = box.text;
-    return box.buttons == forms::Buttons::YesNoCancel ? forms::Answer::No : forms::Answer::Ok;
-  }
-  std::optional<std::string> fileDialog(const forms::FileDialog&) override { return path; }
-};
+using AnsweringDesk = Answering<QuietDesk>;
+using AnsweringView = Answering<kormist::view::View>;
 
 void row(const std::string& measure, double ms, const std::string& target, const std::string& result) {
   std::printf("| %s | %.2f ms | | | %s | %s |\n", measure.c_str(), ms, target.c_str(), result.c_str());
@@ -107,9 +99,7 @@ int model(const std::string& file, int runs) {
   for (int i = 0; i < runs; ++i) {
     AnsweringDesk desk;
     forms::App app(desk);
-    kormist::installWindows(app);
-    app.start(kormist::kFirstWindow);
-    app.userClick(app.form<kormist::Startup>().Command2);
+    bench::startPastTheSplash(app);
     auto& main = app.form<kormist::MdiMain>();
     desk.path = file;
     opens.push_back(millisecondsOf([&] { app.dispatch([&] { main.mnuopen_Click(); }); }));
@@ -140,9 +130,7 @@ int view(int argc, char** argv, const std::string& file, int runs, const std::st
   desk.setQuitOnEnd(false);
   forms::App app(desk);
   desk.attach(app);
-  kormist::installWindows(app);
-  app.start(kormist::kFirstWindow);
-  app.userClick(app.form<kormist::Startup>().Command2);
+  bench::startPastTheSplash(app);
   QApplication::processEvents();
   auto& main = app.form<kormist::MdiMain>();
   const std::string copy = (fs::path(file).parent_path() / "road-view.prj").string();

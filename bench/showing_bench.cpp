@@ -13,7 +13,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/startup.h"
+#include "desk.h"
 #include "forms/app.h"
 #include "qt/view.h"
 #include "windows.h"
@@ -44,9 +44,7 @@ int main(int argc, char* argv[]) {
   view.setQuitOnEnd(false);
   forms::App app(view);
   view.attach(app);
-  kormist::installWindows(app);
-  app.start(kormist::kFirstWindow);
-  app.userClick(app.form<kormist::Startup>().Command2);
+  bench::startPastTheSplash(app);
   QApplication::processEvents();
 
   forms::Form* page = app.form("fqpfit");

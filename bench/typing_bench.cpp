@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/startup.h"
+#include "desk.h"
 #include "forms/app.h"
 #include "qt/view.h"
 #include "windows.h"
@@ -21,9 +21,7 @@ int main(int argc, char* argv[]) {
   view.setQuitOnEnd(false);
   forms::App app(view);
   view.attach(app);
-  kormist::installWindows(app);
-  app.start(kormist::kFirstWindow);
-  app.userClick(app.form<kormist::Startup>().Command2);
+  bench::startPastTheSplash(app);
 
   forms::Form* page = app.form("fqpfit");
   forms::Control* box = page == nullptr ? nullptr : page->control("pfitctl");
