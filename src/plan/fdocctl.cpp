@@ -79,16 +79,8 @@ std::string planExportName(const std::string& checklistNumber, const DocumentCon
 }
 
 bool isIsoDate(const std::string& text) {
-  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
-  for (const size_t i : {0, 1, 2, 3, 5, 6, 8, 9})
-    if (text[i] < '0' || text[i] > '9') return false;
-  const int year = std::stoi(text.substr(0, 4));
-  const int month = std::stoi(text.substr(5, 2));
-  const int day = std::stoi(text.substr(8, 2));
-  if (month < 1 || month > 12 || day < 1) return false;
-  static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  return day <= kDays[month - 1] + (month == 2 && leap ? 1 : 0);
+  // The program's clock reads dates in the same way, with the time after them.
+  return forms::parseLocalTime(text + " 00:00").has_value();
 }
 
 Fdocctl::Fdocctl(App& application) : Form(application, kName, FormKind::TopLevel) {
