@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/procseln.h"
+#include "app/session.h"
 #include "io/files.h"
 
 namespace kormist {
@@ -10,13 +11,6 @@ namespace kormist {
 using namespace forms;
 
 namespace {
-
-std::string trimmed(std::string_view text) {
-  constexpr std::string_view kBlanks = " \t\r\n";
-  const size_t first = text.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(kBlanks) - first + 1));
-}
 
 // A caption as the window shows it: "&" marks the access key, "&&" shows one "&".
 std::string shownCaption(std::string_view caption) {

@@ -14,6 +14,13 @@ std::string joinLines(std::initializer_list<std::string_view> lines) {
   return out;
 }
 
+std::string trimmed(std::string_view text) {
+  constexpr std::string_view kBlanks = " \t\r\n";
+  const size_t first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return {};
+  return std::string(text.substr(first, text.find_last_not_of(kBlanks) - first + 1));
+}
+
 bool stageSelected(forms::App& app, Stage stage) {
   auto& selection = app.form<Procseln>();
   return selection.stageBox(stage).value() == 1;

@@ -19,6 +19,9 @@ namespace kormist {
 //   });
 std::string joinLines(std::initializer_list<std::string_view> lines);
 
+// The text without its leading and trailing blanks (spaces, tabs, line breaks).
+std::string trimmed(std::string_view text);
+
 // The manufacturing stages the user can remove in Process Selection.
 enum class Stage { Prefitting, SurfacePreparation, Cure, FinalInspection, StorageAndService };
 

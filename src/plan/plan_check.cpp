@@ -29,13 +29,6 @@ std::vector<std::string> linesOf(const std::string& text) {
   }
 }
 
-std::string trimmed(std::string text) {
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.pop_back();
-  size_t first = 0;
-  while (first < text.size() && (text[first] == ' ' || text[first] == '\t')) ++first;
-  return text.substr(first);
-}
-
 // The stages of the plan in their order: its session's window, the name it has in
 // Sessions Completed, and its check box in Process Selection (none: always in the plan).
 struct PlanStage {
