@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "io/codepage.h"
+#include "io/project_file.h"
 #include "io/records.h"
 
 namespace kormist {
@@ -20,6 +21,9 @@ constexpr std::string_view kMenu = "menu";
 constexpr std::string_view kOwn = "own";
 constexpr std::string_view kKept = "kept";
 constexpr std::string_view kDecision = "decision";
+constexpr std::string_view kRevision = "revision";
+constexpr std::string_view kPlan = "plan";
+constexpr std::string_view kRevisionEnd = "revision end";
 constexpr std::string_view kEnd = "end";
 
 // The most fields a record has: a decision's keyword and its seven texts.
@@ -67,8 +71,9 @@ class Line {
 
 }  // namespace
 
-std::vector<std::string_view> annexTexts(const ProjectAnnex& annex) {
-  std::vector<std::string_view> texts;
+namespace {
+
+void addTexts(std::vector<std::string_view>& texts, const ProjectAnnex& annex) {
   for (const WindowState& window : annex.windows) {
     texts.push_back(window.name);
     for (const ControlProperty& p : window.properties) {
@@ -84,11 +89,10 @@ std::vector<std::string_view> annexTexts(const ProjectAnnex& annex) {
   for (const auto& [number, text] : annex.kept) texts.push_back(text);
   for (const DecisionTexts& decision : annex.decisions)
     for (const std::string& text : decision) texts.push_back(text);
-  return texts;
 }
 
-void addAnnex(FileText& file, const ProjectAnnex& annex) {
-  Line(file, kAnnexMarker).number(kProjectFormat);
+// The records of an annex's body: its windows, kept texts and decisions.
+void addBody(FileText& file, const ProjectAnnex& annex) {
   for (const WindowState& window : annex.windows) {
     Line(file, kWindow).text(window.name).number(window.shown ? 1 : 0);
     for (const ControlProperty& p : window.properties) {
@@ -107,6 +111,40 @@ void addAnnex(FileText& file, const ProjectAnnex& annex) {
   for (const DecisionTexts& decision : annex.decisions) {
     Line line(file, kDecision);
     for (const std::string& text : decision) line.text(text);
+  }
+}
+
+}  // namespace
+
+std::vector<std::string_view> annexTexts(const ProjectAnnex& annex, const std::vector<ProjectRevision>& revisions) {
+  std::vector<std::string_view> texts;
+  addTexts(texts, annex);
+  for (const ProjectRevision& revision : revisions) {
+    for (const std::string* text :
+         {&revision.label, &revision.date, &revision.note, &revision.prepared, &revision.approved})
+      texts.push_back(*text);
+    for (const std::string& value : revision.contents.values) texts.push_back(value);
+    addTexts(texts, revision.contents.annex);
+    if (revision.contents.plan) texts.push_back(*revision.contents.plan);
+  }
+  return texts;
+}
+
+void addAnnex(FileText& file, const ProjectAnnex& annex, const std::vector<ProjectRevision>& revisions) {
+  Line(file, kAnnexMarker).number(revisions.empty() ? kAnnexFormat : kRevisionsFormat);
+  addBody(file, annex);
+  for (const ProjectRevision& revision : revisions) {
+    Line(file, kRevision)
+        .text(revision.label)
+        .text(revision.date)
+        .text(revision.note)
+        .text(revision.prepared)
+        .text(revision.approved);
+    const std::vector<std::string_view> values(revision.contents.values.begin(), revision.contents.values.end());
+    addProjectRecords(file, values);
+    addBody(file, revision.contents.annex);
+    if (revision.contents.plan) Line(file, kPlan).text(*revision.contents.plan);
+    Line(file, kRevisionEnd);
   }
   Line(file, kEnd);
 }
@@ -162,10 +200,149 @@ constexpr long long kMostNumber = 999999999;
 
 }  // namespace
 
+namespace {
+
+// What the body being read belongs to: the project's annex, which ends with "end" and
+// holds the revisions, or a revision, which ends with "revision end" and may hold the
+// plan's text.
+struct Body {
+  ProjectAnnex& annex;
+  std::vector<ProjectRevision>* revisions;  // the project's annex only
+  std::optional<std::string>* plan;         // a revision only
+  std::string_view end;
+  std::string owner;  // "the annex", "revision A"
+};
+
+bool isLabel(const std::string& label) {
+  if (label.empty() || label.size() > 8) return false;
+  for (const char c : label)
+    if (c < 'A' || c > 'Z') return false;
+  return true;
+}
+
+std::string readBody(RecordReader& reader, const Body& body);
+
+// A revision from its header record on: the header's texts, its 30 records and its body.
+std::string readRevision(RecordReader& reader, Record& record, std::vector<ProjectRevision>& revisions) {
+  const int number = reader.recordNumber();
+  Fields fields(record, number);
+  if (!fields.count(6)) return fields.problem();
+  ProjectRevision revision{.label = fields.text(1),
+                           .date = fields.text(2),
+                           .note = fields.text(3),
+                           .prepared = fields.text(4),
+                           .approved = fields.text(5),
+                           .record = number};
+  if (!fields.problem().empty()) return fields.problem();
+  const std::string named = "record " + std::to_string(number);
+  if (!isLabel(revision.label))
+    return named + ": the revision label \"" + revision.label.substr(0, 40) + "\" is not one to eight letters A to Z";
+  for (const ProjectRevision& before : revisions)
+    if (before.label == revision.label) return named + " issues revision " + revision.label + " a second time";
+  if (std::string problem = readProjectRecords(reader, revision.contents.values); !problem.empty()) return problem;
+  const Body body{.annex = revision.contents.annex,
+                  .revisions = nullptr,
+                  .plan = &revision.contents.plan,
+                  .end = kRevisionEnd,
+                  .owner = "revision " + revision.label};
+  if (std::string problem = readBody(reader, body); !problem.empty()) return problem;
+  revisions.push_back(std::move(revision));
+  return {};
+}
+
+// The records of a body up to and with its end record.
+std::string readBody(RecordReader& reader, const Body& body) {
+  Record record;
+  WindowState* window = nullptr;
+  for (;;) {
+    const RecordReader::Result result = reader.next(record, kMostFields);
+    const int number = reader.recordNumber();
+    const std::string named = "record " + std::to_string(number);
+    if (result == RecordReader::Result::End) return body.owner + " has no end record: the file may be cut short";
+    if (result == RecordReader::Result::Fault) return named + ": " + reader.fault();
+    if (result == RecordReader::Result::TooManyFields)
+      return named + " holds more than " + std::to_string(kMostFields) + " fields";
+    if (!record[0].quoted) return named + " does not begin with a quoted name";
+    Fields fields(record, number);
+    const std::string keyword = record[0].value;
+    if (keyword == body.end) return fields.count(1) ? std::string() : fields.problem();
+    if (keyword == kWindow) {
+      if (!fields.count(3)) return fields.problem();
+      WindowState state{.name = fields.text(1), .shown = fields.flag(2), .record = number};
+      if (!fields.problem().empty()) return fields.problem();
+      body.annex.windows.push_back(std::move(state));
+      window = &body.annex.windows.back();
+      continue;
+    }
+    static const ControlProperty::Kind kKinds[] = {
+        ControlProperty::Kind::Caption, ControlProperty::Kind::Text, ControlProperty::Kind::Value,
+        ControlProperty::Kind::Visible, ControlProperty::Kind::Enabled};
+    const ControlProperty::Kind* kind = nullptr;
+    for (const ControlProperty::Kind& k : kKinds)
+      if (keyword == keywordOf(k)) kind = &k;
+    const bool ofWindow = kind != nullptr || keyword == kMenu || keyword == kOwn;
+    if (ofWindow && window == nullptr) return named + " does not follow a window record";
+    if (kind != nullptr) {
+      if (!fields.count(3)) return fields.problem();
+      ControlProperty p{.control = fields.text(1), .kind = *kind, .record = number};
+      if (isText(*kind))
+        p.text = fields.text(2);
+      else if (*kind == ControlProperty::Kind::Value)
+        p.number = static_cast<int>(fields.number(2, -kMostNumber, kMostNumber));
+      else
+        p.number = fields.flag(2) ? 1 : 0;
+      if (!fields.problem().empty()) return fields.problem();
+      window->properties.push_back(std::move(p));
+    } else if (keyword == kMenu) {
+      if (!fields.count(4)) return fields.problem();
+      MenuItemState item{
+          .item = fields.text(1), .checked = fields.flag(2), .enabled = fields.flag(3), .record = number};
+      if (!fields.problem().empty()) return fields.problem();
+      window->menu.push_back(std::move(item));
+    } else if (keyword == kOwn) {
+      if (!fields.count(3)) return fields.problem();
+      WindowDatum datum{.name = fields.text(1), .value = fields.text(2), .record = number};
+      if (!fields.problem().empty()) return fields.problem();
+      window->own.push_back(std::move(datum));
+    } else if (keyword == kKept) {
+      window = nullptr;
+      if (!fields.count(3)) return fields.problem();
+      const int at = static_cast<int>(fields.number(1, kFirstTextRecord, kLastRecord));
+      std::string text = fields.text(2);
+      if (!fields.problem().empty()) return fields.problem();
+      if (!body.annex.kept.empty() && body.annex.kept.back().first >= at)
+        return named + " keeps a text of record " + std::to_string(at) + " out of order";
+      body.annex.kept.emplace_back(at, std::move(text));
+    } else if (keyword == kDecision) {
+      window = nullptr;
+      if (!fields.count(1 + std::tuple_size_v<DecisionTexts>)) return fields.problem();
+      DecisionTexts decision;
+      for (size_t i = 0; i < decision.size(); ++i) decision[i] = fields.text(i + 1);
+      if (!fields.problem().empty()) return fields.problem();
+      body.annex.decisions.push_back(std::move(decision));
+    } else if (keyword == kPlan && body.plan != nullptr) {
+      window = nullptr;
+      if (!fields.count(2)) return fields.problem();
+      if (body.plan->has_value()) return named + " holds a second plan text for " + body.owner;
+      *body.plan = fields.text(1);
+      if (!fields.problem().empty()) return fields.problem();
+    } else if (keyword == kRevision) {
+      window = nullptr;
+      if (body.revisions == nullptr) return named + " begins a revision inside " + body.owner;
+      if (std::string problem = readRevision(reader, record, *body.revisions); !problem.empty()) return problem;
+    } else {
+      return named + " is not a record of " + body.owner;
+    }
+  }
+}
+
+}  // namespace
+
 AnnexRead readAnnex(RecordReader& reader) {
   AnnexRead read;
   const auto refused = [&read](std::string problem) {
     read.annex = {};
+    read.revisions.clear();
     read.problem = std::move(problem);
     return std::move(read);
   };
@@ -185,83 +362,10 @@ AnnexRead readAnnex(RecordReader& reader) {
       read.format = format;
       return refused("it was saved in project format " + std::to_string(format));
     }
-    if (format != kProjectFormat) return refused("record 31 names project format " + std::to_string(format));
+    if (format < kAnnexFormat) return refused("record 31 names project format " + std::to_string(format));
   }
-  WindowState* window = nullptr;
-  for (;;) {
-    const RecordReader::Result result = reader.next(record, kMostFields);
-    const int number = reader.recordNumber();
-    const std::string named = "record " + std::to_string(number);
-    if (result == RecordReader::Result::End)
-      return refused("the annex has no end record: the file may be cut short");
-    if (result == RecordReader::Result::Fault) return refused(named + ": " + reader.fault());
-    if (result == RecordReader::Result::TooManyFields)
-      return refused(named + " holds more than " + std::to_string(kMostFields) + " fields");
-    if (!record[0].quoted) return refused(named + " does not begin with a quoted name");
-    Fields fields(record, number);
-    const std::string keyword = record[0].value;
-    if (keyword == kEnd) {
-      if (!fields.count(1)) return refused(fields.problem());
-      break;
-    }
-    if (keyword == kWindow) {
-      if (!fields.count(3)) return refused(fields.problem());
-      WindowState state{.name = fields.text(1), .shown = fields.flag(2), .record = number};
-      if (!fields.problem().empty()) return refused(fields.problem());
-      read.annex.windows.push_back(std::move(state));
-      window = &read.annex.windows.back();
-      continue;
-    }
-    static const ControlProperty::Kind kKinds[] = {
-        ControlProperty::Kind::Caption, ControlProperty::Kind::Text, ControlProperty::Kind::Value,
-        ControlProperty::Kind::Visible, ControlProperty::Kind::Enabled};
-    const ControlProperty::Kind* kind = nullptr;
-    for (const ControlProperty::Kind& k : kKinds)
-      if (keyword == keywordOf(k)) kind = &k;
-    const bool ofWindow = kind != nullptr || keyword == kMenu || keyword == kOwn;
-    if (ofWindow && window == nullptr) return refused(named + " does not follow a window record");
-    if (kind != nullptr) {
-      if (!fields.count(3)) return refused(fields.problem());
-      ControlProperty p{.control = fields.text(1), .kind = *kind, .record = number};
-      if (isText(*kind))
-        p.text = fields.text(2);
-      else if (*kind == ControlProperty::Kind::Value)
-        p.number = static_cast<int>(fields.number(2, -kMostNumber, kMostNumber));
-      else
-        p.number = fields.flag(2) ? 1 : 0;
-      if (!fields.problem().empty()) return refused(fields.problem());
-      window->properties.push_back(std::move(p));
-    } else if (keyword == kMenu) {
-      if (!fields.count(4)) return refused(fields.problem());
-      MenuItemState item{
-          .item = fields.text(1), .checked = fields.flag(2), .enabled = fields.flag(3), .record = number};
-      if (!fields.problem().empty()) return refused(fields.problem());
-      window->menu.push_back(std::move(item));
-    } else if (keyword == kOwn) {
-      if (!fields.count(3)) return refused(fields.problem());
-      WindowDatum datum{.name = fields.text(1), .value = fields.text(2), .record = number};
-      if (!fields.problem().empty()) return refused(fields.problem());
-      window->own.push_back(std::move(datum));
-    } else if (keyword == kKept) {
-      window = nullptr;
-      if (!fields.count(3)) return refused(fields.problem());
-      const int at = static_cast<int>(fields.number(1, kFirstTextRecord, kLastRecord));
-      std::string text = fields.text(2);
-      if (!fields.problem().empty()) return refused(fields.problem());
-      if (!read.annex.kept.empty() && read.annex.kept.back().first >= at)
-        return refused(named + " keeps a text of record " + std::to_string(at) + " out of order");
-      read.annex.kept.emplace_back(at, std::move(text));
-    } else if (keyword == kDecision) {
-      window = nullptr;
-      if (!fields.count(1 + std::tuple_size_v<DecisionTexts>)) return refused(fields.problem());
-      DecisionTexts decision;
-      for (size_t i = 0; i < decision.size(); ++i) decision[i] = fields.text(i + 1);
-      if (!fields.problem().empty()) return refused(fields.problem());
-      read.annex.decisions.push_back(std::move(decision));
-    } else {
-      return refused(named + " is not a record of the annex");
-    }
-  }
+  const Body body{.annex = read.annex, .revisions = &read.revisions, .plan = nullptr, .end = kEnd, .owner = "the annex"};
+  if (std::string problem = readBody(reader, body); !problem.empty()) return refused(std::move(problem));
   // Blank lines after the end record are no record: an editor may have added one.
   if (!reader.onlyBlankLinesLeft())
     return refused("record " + std::to_string(reader.recordNumber() + 1) + " follows the annex's end record");

@@ -10,14 +10,19 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace kormist {
 
-// Format 1 is the classic file of 30 records; format 2 adds the annex.
-inline constexpr int kProjectFormat = 2;
+// Format 1 is the classic file of 30 records; format 2 adds the annex; format 3 adds the
+// issued revisions to it. A file is written in the lowest format that holds it, so that a
+// project with no revision opens in a KORMIST of format 2 too.
+inline constexpr int kAnnexFormat = 2;
+inline constexpr int kRevisionsFormat = 3;
+inline constexpr int kProjectFormat = kRevisionsFormat;  // the newest this program reads
 inline constexpr const char* kAnnexMarker = "KORMIST project annex";
 
 // One property of one control that differs from the control as its window declares it.
@@ -76,23 +81,53 @@ struct ProjectAnnex {
   bool operator==(const ProjectAnnex&) const = default;
 };
 
-// Every text the annex will write, for choosing the file's coding over all of them.
-std::vector<std::string_view> annexTexts(const ProjectAnnex& annex);
+// Everything a project holds, as its file keeps it: the values of the 30 records, the
+// annex, and, in an issued revision only, the plan window's text as it stood then (the
+// live project's plan text is the plan window's own state in the annex).
+struct ProjectContents {
+  std::vector<std::string> values;  // one per record; empty where not read
+  ProjectAnnex annex;
+  std::optional<std::string> plan;
+  bool operator==(const ProjectContents&) const = default;
+};
+
+// An issued revision: a frozen copy of the project as it stood when it was issued, with
+// its label, the day it was issued, the note on what changed, and who had prepared and
+// approved it then. A revision holds no revisions; nothing edits one.
+struct ProjectRevision {
+  std::string label;  // "A", "B", ... "Z", "AA"
+  std::string date;   // YYYY-MM-DD
+  std::string note;
+  std::string prepared;
+  std::string approved;
+  ProjectContents contents;
+  int record = 0;  // the record it begins at (0: not read from a file)
+  bool operator==(const ProjectRevision& o) const {
+    return label == o.label && date == o.date && note == o.note && prepared == o.prepared &&
+           approved == o.approved && contents == o.contents;
+  }
+};
+
+// Every text the annex and the revisions will write, for choosing the file's coding over
+// all of them.
+std::vector<std::string_view> annexTexts(const ProjectAnnex& annex, const std::vector<ProjectRevision>& revisions);
 
 class FileText;
-// Appends the annex's records, the marker first and the end record last.
-void addAnnex(FileText& file, const ProjectAnnex& annex);
+// Appends the annex's records, the marker first, then the revisions, oldest first, and
+// the end record last.
+void addAnnex(FileText& file, const ProjectAnnex& annex, const std::vector<ProjectRevision>& revisions);
 
 class RecordReader;
 struct AnnexRead {
   ProjectAnnex annex;
+  std::vector<ProjectRevision> revisions;
   std::string problem;   // why the records are no annex; empty when they are one
   long long format = 0;  // the format the marker names, once it names a newer one than ours
 };
 // Reads the annex from the record after record 30, its marker, up to its end record and
-// any blank lines after it. A record there that is no marker makes a file of more than 30
-// records; a marker of a newer format is reported by its format, and nothing after it is
-// read.
+// any blank lines after it, with the revisions it holds. A record there that is no marker
+// makes a file of more than 30 records; a marker of a newer format is reported by its
+// format, and nothing after it is read.
 AnnexRead readAnnex(RecordReader& reader);
 
 }  // namespace kormist

@@ -5,13 +5,7 @@
 
 namespace kormist {
 
-std::string projectFileBytes(const std::vector<std::string_view>& values, const ProjectAnnex* annex) {
-  std::vector<std::string_view> texts = values;
-  if (annex != nullptr)
-    for (const std::string_view text : annexTexts(*annex)) texts.push_back(text);
-  size_t room = 0;
-  for (const std::string_view text : texts) room += text.size() + text.size() / 32 + 12;
-  FileText file(texts, room);
+void addProjectRecords(FileText& file, const std::vector<std::string_view>& values) {
   for (size_t i = 0; i < values.size(); ++i) {
     if (static_cast<int>(i) < kStageRecords)
       file.add(values[i]);
@@ -19,31 +13,52 @@ std::string projectFileBytes(const std::vector<std::string_view>& values, const 
       addQuotedField(file, values[i]);
     file.add("\r\n");
   }
-  if (annex != nullptr) addAnnex(file, *annex);
+}
+
+std::string projectFileBytes(const std::vector<std::string_view>& values, const ProjectAnnex* annex,
+                             const std::vector<ProjectRevision>& revisions) {
+  std::vector<std::string_view> texts = values;
+  if (annex != nullptr)
+    for (const std::string_view text : annexTexts(*annex, revisions)) texts.push_back(text);
+  size_t room = 0;
+  for (const std::string_view text : texts) room += text.size() + text.size() / 32 + 12;
+  FileText file(texts, room);
+  addProjectRecords(file, values);
+  if (annex != nullptr) addAnnex(file, *annex, revisions);
   return file.bytes();
+}
+
+std::string readProjectRecords(RecordReader& reader, std::vector<std::string>& values) {
+  const int first = reader.recordNumber() + 1;
+  values.clear();
+  values.reserve(kProjectRecords);
+  Record record;
+  for (int at = 1; at <= kProjectRecords; ++at) {
+    const RecordReader::Result result = reader.next(record, 1);
+    const std::string named = "record " + std::to_string(reader.recordNumber());
+    switch (result) {
+      case RecordReader::Result::End:
+        if (first == 1) return "it holds " + std::to_string(at - 1) + " records instead of 30";
+        return "the 30 records that begin at record " + std::to_string(first) + " end after " +
+               std::to_string(at - 1) + ": the file may be cut short";
+      case RecordReader::Result::TooManyFields: return named + " holds more than one field";
+      case RecordReader::Result::Fault: return named + ": " + reader.fault();
+      case RecordReader::Result::Record: break;
+    }
+    Field& field = record.front();
+    if (at <= kStageRecords && (field.quoted || (field.value != "0" && field.value != "1")))
+      return named + " is not 0 or 1";
+    if (at > kStageRecords && !field.quoted) return named + " is not a quoted text";
+    values.push_back(std::move(field.value));
+  }
+  return {};
 }
 
 ProjectCheck readProjectFile(std::string_view bytes) {
   const auto refused = [](std::string problem) { return ProjectCheck{.problem = std::move(problem)}; };
   RecordReader reader(bytes);
   std::vector<std::string> values;
-  values.reserve(kProjectRecords);
-  Record record;
-  for (int number = 1; number <= kProjectRecords; ++number) {
-    const std::string named = "record " + std::to_string(number);
-    switch (reader.next(record, 1)) {
-      case RecordReader::Result::End:
-        return refused("it holds " + std::to_string(number - 1) + " records instead of 30");
-      case RecordReader::Result::TooManyFields: return refused(named + " holds more than one field");
-      case RecordReader::Result::Fault: return refused(named + ": " + reader.fault());
-      case RecordReader::Result::Record: break;
-    }
-    Field& field = record.front();
-    if (number <= kStageRecords && (field.quoted || (field.value != "0" && field.value != "1")))
-      return refused(named + " is not 0 or 1");
-    if (number > kStageRecords && !field.quoted) return refused(named + " is not a quoted text");
-    values.push_back(std::move(field.value));
-  }
+  if (std::string problem = readProjectRecords(reader, values); !problem.empty()) return refused(problem);
   // The program writes a line end after every record, so a file that ends right after
   // the last one's closing quote was cut there, perhaps in the middle of its text.
   if (!reader.lineEnded()) return refused("record 30 has no line end: the file may be cut short");
@@ -58,7 +73,7 @@ ProjectCheck readProjectFile(std::string_view bytes) {
     check.newerFormat = annex.format;
     return check;
   }
-  return {.values = std::move(values), .annex = std::move(annex.annex)};
+  return {.values = std::move(values), .annex = std::move(annex.annex), .revisions = std::move(annex.revisions)};
 }
 
 }  // namespace kormist

@@ -434,13 +434,13 @@ TEST_F(BadFiles, AProjectOfANewerFormatIsRefused) {
   program.control("fqdsr", "performtxt").setText("kept");
   const std::vector<std::string> before = program.projectState();
   program.platform.shown.clear();
-  put("newer.prj", projectText(5, 25) + "\"KORMIST project annex\",3\r\n\"what 3 keeps\",1\r\n");
+  put("newer.prj", projectText(5, 25) + "\"KORMIST project annex\",4\r\n\"what 4 keeps\",1\r\n");
   program.platform.paths.push_back("newer.prj");
   program.main().mnuopen_Click();
   const auto warnings = program.platform.warnings();
   ASSERT_EQ(warnings.size(), 1u);
   EXPECT_EQ(warnings[0].text,
-            "This project was saved by a newer KORMIST (project format 3); this KORMIST reads format 2. "
+            "This project was saved by a newer KORMIST (project format 4); this KORMIST reads format 3. "
             "Nothing has been changed.");
   EXPECT_EQ(program.projectState(), before);
   EXPECT_TRUE(program.main().project.path().empty());

@@ -231,5 +231,82 @@ TEST(ProjectAnnexFile, ADamagedAnnexIsRefusedWithItsRecord) {
   EXPECT_EQ(newer.newerFormat, 7);
 }
 
+// Two revisions, the second with a plan text and a character outside Windows-1252 in its
+// note: each reads back whole, after the live annex's records, and the file says format 3.
+TEST(ProjectAnnexFile, RevisionsReadBackAfterTheLiveProject) {
+  std::vector<std::string_view> values = {"1", "0", "1", "1", "1"};
+  for (int i = 0; i < 25; ++i) values.push_back("t");
+  const ProjectAnnex annex = everyKindOfRecord("live");
+  const auto contents = [](const std::string& text) {
+    ProjectContents c;
+    c.values = {"0", "1", "1", "1", "1"};
+    for (int i = 0; i < 25; ++i) c.values.push_back(text + std::to_string(i));
+    c.annex = everyKindOfRecord(text);
+    return c;
+  };
+  std::vector<ProjectRevision> revisions = {
+      {.label = "A", .date = "2027-01-03", .note = "First issue", .prepared = "J. Doe", .contents = contents("a")},
+      {.label = "B",
+       .date = "2027-01-04",
+       .note = "Cure \xE2\x89\xA4 60 \xC2\xB0" "C, \"longer\"",
+       .prepared = "J. Doe",
+       .approved = "K. Roe",
+       .contents = contents("b\r\nc")}};
+  revisions[1].contents.plan = "QUALITY PLAN\r\n\r\nline, \"two\"";
+
+  const std::string plain = projectFileBytes(values, &annex);
+  EXPECT_NE(plain.find("\"KORMIST project annex\",2\r\n"), std::string::npos);
+  const std::string bytes = projectFileBytes(values, &annex, revisions);
+  EXPECT_NE(bytes.find("\"KORMIST project annex\",3\r\n"), std::string::npos);
+  EXPECT_TRUE(bytes.starts_with(kUtf8Bom));
+  const ProjectCheck check = readProjectFile(bytes);
+  ASSERT_TRUE(check.values) << check.problem;
+  EXPECT_EQ(std::vector<std::string_view>(check.values->begin(), check.values->end()), values);
+  ASSERT_TRUE(check.annex);
+  EXPECT_EQ(*check.annex, annex);
+  EXPECT_EQ(check.revisions, revisions);
+  EXPECT_FALSE(check.revisions[0].contents.plan);
+  EXPECT_TRUE(readProjectFile(plain).revisions.empty());
+}
+
+TEST(ProjectAnnexFile, ADamagedRevisionIsRefusedWithItsRecord) {
+  const std::string records = project(5, 25);
+  const std::string marker = "\"KORMIST project annex\",3\r\n";
+  const auto revision = [&](const std::string& label, const std::string& body) {
+    return "\"revision\",\"" + label + "\",\"2027-01-03\",\"n\",\"p\",\"a\"\r\n" + records + body;
+  };
+  struct Case {
+    std::string annex;
+    std::string problem;
+  } cases[] = {
+      {marker + "\"revision\",\"A\",\"2027-01-03\"\r\n", "record 32 holds 3 fields instead of 6"},
+      {marker + revision("a", "\"revision end\"\r\n\"end\"\r\n"),
+       "record 32: the revision label \"a\" is not one to eight letters A to Z"},
+      {marker + revision("", "\"revision end\"\r\n\"end\"\r\n"),
+       "record 32: the revision label \"\" is not one to eight letters A to Z"},
+      {marker + revision("A", "\"revision end\"\r\n") + revision("A", "\"revision end\"\r\n\"end\"\r\n"),
+       "record 64 issues revision A a second time"},
+      {marker + revision("A", revision("B", "\"revision end\"\r\n")),
+       "record 63 begins a revision inside revision A"},
+      {marker + revision("A", "\"end\"\r\n"), "record 63 is not a record of revision A"},
+      {marker + revision("A", ""), "revision A has no end record: the file may be cut short"},
+      {marker + "\"revision\",\"A\",\"d\",\"n\",\"p\",\"a\"\r\n" + project(5, 3),
+       "the 30 records that begin at record 33 end after 8: the file may be cut short"},
+      {marker + "\"revision\",\"A\",\"d\",\"n\",\"p\",\"a\"\r\n" + project(5, 25, "2"),
+       "record 33 is not 0 or 1"},
+      {marker + revision("A", "\"plan\",\"x\"\r\n\"plan\",\"y\"\r\n\"revision end\"\r\n\"end\"\r\n"),
+       "record 64 holds a second plan text for revision A"},
+      {marker + "\"plan\",\"x\"\r\n\"end\"\r\n", "record 32 is not a record of the annex"},
+      {marker + "\"revision end\"\r\n\"end\"\r\n", "record 32 is not a record of the annex"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.problem);
+    const ProjectCheck check = readProjectFile(records + c.annex);
+    EXPECT_FALSE(check.values);
+    EXPECT_TRUE(check.revisions.empty());
+    EXPECT_EQ(check.problem, c.problem);
+  }
+}
+
 }  // namespace
 }  // namespace kormist
