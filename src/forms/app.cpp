@@ -421,13 +421,13 @@ void App::userType(Control& control, const std::string& chars, bool replace) {
   dispatch([&] {
     userActivate(control.form());
     if (control.canTakeFocus()) setFocus(control);
-    if (control.look().discardsTyping) return;
+    if (!control.takesTyping()) return;
     control.setText(replace ? chars : control.text() + chars);
   });
 }
 
 void App::userEdited(Control& control, std::string text) {
-  if (control.look().discardsTyping || !reachable(control)) return;
+  if (!control.takesTyping() || !reachable(control)) return;
   control.storeTypedText(std::move(text));
   if (watcher_) watcher_->valueChanged(control);
 }

@@ -217,7 +217,8 @@ class App {
   // A double click; on a multi-line text box, `line` is the line of its text it fell on
   // (from 0; -1 when not known), which the control keeps for its handler.
   void userDblClick(Control& control, int line = -1);
-  // Typing: replace = select all first. A box that discards typing keeps its text.
+  // Typing: replace = select all first. A control that takes no typing (a box that
+  // discards it, a table) keeps its text.
   void userType(Control& control, const std::string& chars, bool replace);
   void userChoose(MenuItem& item);
   void userClose(Form& form);

@@ -1,5 +1,7 @@
 #include "forms/control.h"
 
+#include <string_view>
+
 #include "forms/app.h"
 #include "forms/form.h"
 
@@ -16,6 +18,7 @@ std::string toString(Kind kind) {
     case Kind::Line: return "line";
     case Kind::Picture: return "picture box";
     case Kind::Panel: return "panel";
+    case Kind::Table: return "table";
   }
   return "control";
 }
@@ -38,6 +41,7 @@ Control& Control::declare(const Decl& d) {
   value_ = d.value;
   visible_ = d.visible;
   enabled_ = d.enabled;
+  textDeclared();
   return *this;
 }
 
@@ -56,6 +60,12 @@ void Control::setCaption(const std::string& caption) {
 
 void Control::setText(std::string text) {
   if (text == text_) return;
+  takeText(std::move(text));
+}
+
+void Control::takeText(std::string text) { holdText(std::move(text)); }
+
+void Control::holdText(std::string text) {
   text_ = std::move(text);
   textEdition_ = ++lastTextEdition;
   changed(Prop::Text);
@@ -137,9 +147,67 @@ bool Control::canTakeFocus() const {
     case Kind::TextBox:
     case Kind::CheckBox:
     case Kind::OptionButton:
-    case Kind::CommandButton: return visibleOnScreen() && enabledOnScreen();
+    case Kind::CommandButton:
+    case Kind::Table: return visibleOnScreen() && enabledOnScreen();
     default: return false;
   }
+}
+
+// --- Table ------------------------------------------------------------------------------
+
+namespace {
+
+// The parts of `text` between the separators; "" is one empty part.
+std::vector<std::string> split(const std::string& text, std::string_view separator) {
+  std::vector<std::string> parts;
+  size_t from = 0;
+  for (size_t at = text.find(separator); at != std::string::npos; at = text.find(separator, from)) {
+    parts.push_back(text.substr(from, at - from));
+    from = at + separator.size();
+  }
+  parts.push_back(text.substr(from));
+  return parts;
+}
+
+// The rows a table's text stands for: its lines, each split into cells; none for "".
+std::vector<Table::Row> rowsOf(const std::string& text) {
+  std::vector<Table::Row> rows;
+  if (text.empty()) return rows;
+  for (const std::string& line : split(text, "\r\n")) rows.push_back(split(line, "\t"));
+  return rows;
+}
+
+}  // namespace
+
+std::vector<Table::Row> Table::fitted(std::vector<Row> rows) const {
+  for (Row& row : rows) row.resize(columns().size());
+  return rows;
+}
+
+std::string Table::rendered(const std::vector<Row>& rows) {
+  std::string text;
+  for (size_t r = 0; r < rows.size(); ++r) {
+    if (r > 0) text += "\r\n";
+    for (size_t c = 0; c < rows[r].size(); ++c) {
+      if (c > 0) text += '\t';
+      text += rows[r][c];
+    }
+  }
+  return text;
+}
+
+void Table::setRows(std::vector<Row> rows) {
+  rows = fitted(std::move(rows));
+  if (rows == rows_) return;
+  rows_ = std::move(rows);
+  holdText(rendered(rows_));
+}
+
+void Table::takeText(std::string text) { setRows(rowsOf(text)); }
+
+void Table::textDeclared() {
+  rows_ = fitted(rowsOf(text()));
+  holdDeclaredText(rendered(rows_));
 }
 
 }  // namespace forms

@@ -27,6 +27,7 @@ struct Decl {
   int lineWidth = 1;      // for lines, in pixels
   std::string caption;
   std::string text;
+  std::vector<std::string> columns;  // table: its column headings, left to right
   std::optional<Rgb> fore;
   std::optional<Rgb> back;
   std::optional<Font> font;  // none = the window's font
@@ -120,10 +121,26 @@ class Control {
 
   // Used by the view when the user edits the text: stores it without echoing back.
   void storeTypedText(std::string text);
+  // Whether what the user types goes into the text: not for a box that discards typing,
+  // and never for a table, which only the program fills.
+  bool takesTyping() const { return kind_ != Kind::Table && !decl_.discardsTyping; }
 
   // Restoring a window as a project file holds it (forms/app.h): the Value is set as it
   // was saved, and tells the view, but runs no click handler and clears no other option.
   void restoreValue(int value);
+
+ protected:
+  // A kind whose text renders something else it holds (a table's rows) takes a text given
+  // to it into what it holds and then holds the rendering with holdText: takeText gets a
+  // set text that differs from the one there, textDeclared the declared one (already the
+  // control's text, with a new edition). A control holds the text as given.
+  virtual void takeText(std::string text);
+  virtual void textDeclared() {}
+  // Holds `text` as a new edition of the control's text and tells the view.
+  void holdText(std::string text);
+  // Replaces the text that textDeclared found, without telling anyone: the window is
+  // still being declared.
+  void holdDeclaredText(std::string text) { text_ = std::move(text); }
 
  private:
   void changed(Prop prop);
@@ -158,6 +175,36 @@ FORMS_CONTROL_KIND(Line, Line)
 FORMS_CONTROL_KIND(PictureBox, Picture)
 FORMS_CONTROL_KIND(Panel, Panel)
 #undef FORMS_CONTROL_KIND
+
+// A table the program fills and the user reads: rows of cells under the declared column
+// headings (Decl::columns), one cell a column. Its Text renders the rows, the cells of a
+// row joined by a tab and the rows by CR LF, with no heading line ("" with no rows);
+// setting the Text (setText, as a restored project does) makes the rows of that text,
+// split at CR LF and then at tabs. A cell holding a tab or CR LF of its own therefore
+// comes back from its Text as more cells or rows. The user never types into it.
+class Table : public Control {
+ public:
+  using Row = std::vector<std::string>;
+  Table(Form& form, std::string name, int index = -1) : Control(form, Kind::Table, std::move(name), index) {}
+
+  const std::vector<std::string>& columns() const { return look().columns; }
+  const std::vector<Row>& rows() const { return rows_; }
+  // Replaces the rows, each made one cell a column: a short row gets empty cells, extra
+  // cells are dropped. Rows equal to those there change nothing and tell no one; any
+  // other rows make a new edition of the text and tell the view.
+  void setRows(std::vector<Row> rows);
+
+ protected:
+  void takeText(std::string text) override;
+  void textDeclared() override;
+
+ private:
+  // The rows made one cell a column, and the text that renders them.
+  std::vector<Row> fitted(std::vector<Row> rows) const;
+  static std::string rendered(const std::vector<Row>& rows);
+
+  std::vector<Row> rows_;
+};
 
 // A control array: several controls sharing one name, told apart by index.
 template <class T>

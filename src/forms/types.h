@@ -88,6 +88,7 @@ enum class Kind {
   Line,
   Picture,
   Panel,
+  Table,
 };
 
 enum class Align { Left, Center, Right };

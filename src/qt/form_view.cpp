@@ -89,8 +89,11 @@ std::optional<forms::Key> windowKey(const QKeyEvent& event) {
 
 bool takesFocus(Kind kind) {
   return kind == Kind::TextBox || kind == Kind::CheckBox || kind == Kind::OptionButton ||
-         kind == Kind::CommandButton;
+         kind == Kind::CommandButton || kind == Kind::Table;
 }
+
+// A text box and a table show their texts on the edit colour unless they name one.
+bool editBase(Kind kind) { return kind == Kind::TextBox || kind == Kind::Table; }
 
 }  // namespace
 
@@ -326,6 +329,7 @@ QWidget* FormView::build(Control& c) {
       w = panel;
       break;
     }
+    case Kind::Table: w = new TableBox(parent); break;
   }
   w->setObjectName(QString::fromStdString(c.fullName()));
   w->setFocusPolicy(takesFocus(c.kind()) ? Qt::StrongFocus : Qt::NoFocus);
@@ -413,6 +417,12 @@ void FormView::applyLook(Control& c, QWidget* w) {
       picture->setPixmap(pixmap);
       break;
     }
+    case Kind::Table: {
+      QStringList headings;
+      for (const std::string& heading : static_cast<const forms::Table&>(c).columns()) headings << toQt(heading);
+      static_cast<TableBox*>(w)->setColumns(headings);
+      break;
+    }
     case Kind::Frame:
     case Kind::Line:
     case Kind::Panel: break;
@@ -424,7 +434,7 @@ void FormView::applyColours(Control& c, QWidget* w) {
   const QColor fore = toQColor(d.fore.value_or(forms::colour::black));
   const QColor formBack = toQColor(form_->look().back);
   QColor back = d.back ? toQColor(*d.back) : formBack;
-  if (!d.back && c.kind() == Kind::TextBox) back = kEditBase;
+  if (!d.back && editBase(c.kind())) back = kEditBase;
   if (c.kind() == Kind::CommandButton) back = kButtonFace;
 
   QPalette pal = w->palette();
@@ -439,6 +449,7 @@ void FormView::applyColours(Control& c, QWidget* w) {
     pal.setColor(QPalette::Disabled, QPalette::WindowText, fore);
     pal.setColor(QPalette::Disabled, QPalette::Base, back);
   } else if (c.kind() != Kind::Line) {
+    if (c.kind() == Kind::Table) pal.setColor(QPalette::Base, back);
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
       pal.setColor(QPalette::Disabled, role, kGreyText);
   }
@@ -460,8 +471,8 @@ void FormView::applyCaption(Control& c, QWidget* w) {
 QString FormView::accessibleName(const Control& c) const {
   if (!c.look().accessibleName.empty()) return toQt(c.look().accessibleName);
   if (isQuestionBox(c)) return spoken(toQt(c.text()));
-  if (c.kind() != Kind::TextBox) return spoken(labelText(c.caption()));
-  // A text box is named by the label just before it in the window's table.
+  if (c.kind() != Kind::TextBox && c.kind() != Kind::Table) return spoken(labelText(c.caption()));
+  // A text box or a table is named by the label just before it in the window's table.
   const std::vector<Control*>& table = form_->controls();
   const auto at = std::find(table.begin(), table.end(), &c);
   if (at != table.begin() && at != table.end()) {
@@ -487,6 +498,18 @@ void FormView::applyAccessibleDescription(Control& c, QWidget* w) {
 }
 
 void FormView::applyText(Control& c, QWidget* w) {
+  if (c.kind() == Kind::Table) {
+    const std::vector<forms::Table::Row>& rows = static_cast<const forms::Table&>(c).rows();
+    QList<QStringList> shown;
+    shown.reserve(qsizetype(rows.size()));
+    for (const forms::Table::Row& row : rows) {
+      QStringList& cells = shown.emplaceBack();
+      cells.reserve(qsizetype(row.size()));
+      for (const std::string& cell : row) cells << toQt(cell);
+    }
+    static_cast<TableBox*>(w)->setRows(std::move(shown));
+    return;
+  }
   if (c.kind() != Kind::TextBox) return;
   const QString text = toQt(c.text());
   if (auto* edit = qobject_cast<TextBoxEdit*>(w)) {

@@ -82,7 +82,7 @@ class FormView : public QWidget {
   void applyCaption(forms::Control& control, QWidget* widget);
   void applyValue(forms::Control& control, QWidget* widget);
   // Its declared accessible name, else its caption, a question box's question, or for a
-  // text box the label before it.
+  // text box or a table the label before it.
   QString accessibleName(const forms::Control& control) const;
   void applyAccessibleName(forms::Control& control, QWidget* widget);
   void applyAccessibleDescription(forms::Control& control, QWidget* widget);

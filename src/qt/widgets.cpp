@@ -1,7 +1,13 @@
 #include "qt/widgets.h"
 
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QClipboard>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -10,6 +16,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
+#include <utility>
 
 namespace kormist::view {
 
@@ -136,6 +143,97 @@ CheckBoxWidget::CheckBoxWidget(QWidget* parent) : QCheckBox(parent) { setCheckab
 OptionWidget::OptionWidget(QWidget* parent) : QRadioButton(parent) {
   setAutoExclusive(false);
   setCheckable(true);
+}
+
+// The texts a table box shows: read-only cells under horizontal headings.
+class TableCells : public QAbstractTableModel {
+ public:
+  explicit TableCells(QObject* parent) : QAbstractTableModel(parent) {}
+
+  void setColumns(const QStringList& headings) {
+    beginResetModel();
+    headings_ = headings;
+    endResetModel();
+  }
+  void setRows(QList<QStringList> rows) {
+    beginResetModel();
+    rows_ = std::move(rows);
+    endResetModel();
+  }
+  const QStringList& row(int row) const { return rows_.at(row); }
+
+  int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : int(rows_.size()); }
+  int columnCount(const QModelIndex& parent) const override {
+    return parent.isValid() ? 0 : int(headings_.size());
+  }
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (role != Qt::DisplayRole || !index.isValid()) return {};
+    const QStringList& cells = rows_.at(index.row());
+    return index.column() < cells.size() ? cells.at(index.column()) : QString();
+  }
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= headings_.size())
+      return QAbstractTableModel::headerData(section, orientation, role);
+    return headings_.at(section);
+  }
+  Qt::ItemFlags flags(const QModelIndex& index) const override {
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+  }
+
+ private:
+  QStringList headings_;
+  QList<QStringList> rows_;
+};
+
+TableBox::TableBox(QWidget* parent) : QTableView(parent), cells_(new TableCells(this)) {
+  setModel(cells_);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setSelectionBehavior(QAbstractItemView::SelectRows);
+  setSelectionMode(QAbstractItemView::ExtendedSelection);
+  setTabKeyNavigation(false);
+  setWordWrap(true);
+  setTextElideMode(Qt::ElideNone);
+  setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+  setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  verticalHeader()->hide();
+  horizontalHeader()->setStretchLastSection(true);
+  horizontalHeader()->setHighlightSections(false);
+  // A column the user widens or narrows changes how its texts wrap.
+  connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { fitRows(); });
+}
+
+void TableBox::setColumns(const QStringList& headings) {
+  cells_->setColumns(headings);
+  const int count = int(headings.size());
+  if (count > 1) {
+    const int share = std::max(1, viewport()->width() / count);
+    for (int column = 0; column + 1 < count; ++column) horizontalHeader()->resizeSection(column, share);
+  }
+  fitRows();
+}
+
+void TableBox::setRows(QList<QStringList> rows) {
+  cells_->setRows(std::move(rows));
+  fitRows();
+}
+
+void TableBox::fitRows() { resizeRowsToContents(); }
+
+QString TableBox::selectedText() const {
+  QModelIndexList selected = selectionModel()->selectedRows();
+  std::sort(selected.begin(), selected.end());
+  QStringList lines;
+  for (const QModelIndex& index : selected) lines << cells_->row(index.row()).join(QLatin1Char('\t'));
+  return lines.join(QLatin1Char('\n'));
+}
+
+void TableBox::keyPressEvent(QKeyEvent* event) {
+  if (event == QKeySequence::Copy) {
+    if (selectionModel()->hasSelection()) QApplication::clipboard()->setText(selectedText());
+    event->accept();
+    return;
+  }
+  QTableView::keyPressEvent(event);
 }
 
 }  // namespace kormist::view

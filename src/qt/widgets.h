@@ -1,12 +1,16 @@
 // The few widgets Qt does not have as the program's windows draw them: a label that
 // reports clicks, a frame with its caption in its own font, a drawn line, a multi-line
-// text box whose lines lie as far apart as the windows were designed for, and the check
-// box and option button that describe themselves to assistive technology (accessible.h).
+// text box whose lines lie as far apart as the windows were designed for, a read-only
+// table, and the check box and option button that describe themselves to assistive
+// technology (accessible.h).
 #pragma once
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QList>
 #include <QRadioButton>
+#include <QStringList>
+#include <QTableView>
 #include <QTextEdit>
 #include <QWidget>
 
@@ -109,6 +113,34 @@ class OptionWidget : public QRadioButton {
   Q_OBJECT
  public:
   explicit OptionWidget(QWidget* parent = nullptr);
+};
+
+class TableCells;
+
+// A table of plain texts under column headings that the user reads and cannot change:
+// it selects whole rows, wraps long and multi-line cells, makes every row as high as
+// its texts and gives the last column the width the others leave. Arrows move from cell
+// to cell, Tab moves on to the next control, Ctrl+C copies the selected rows (cells
+// joined by tabs, a line a row). Assistive technology reads it as Qt's table, named by
+// the widget's accessible name, with the headings as its column headers.
+class TableBox : public QTableView {
+  Q_OBJECT
+ public:
+  explicit TableBox(QWidget* parent = nullptr);
+  // The headings, which also say how many columns there are; the columns share the
+  // width the table has then.
+  void setColumns(const QStringList& headings);
+  // Replaces the rows, each one text a column.
+  void setRows(QList<QStringList> rows);
+  // The selected rows as Ctrl+C copies them.
+  QString selectedText() const;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void fitRows();
+  TableCells* cells_;
 };
 
 }  // namespace kormist::view
