@@ -29,6 +29,7 @@
 #include "manufacturing/fqpst.h"
 #include "manufacturing/fspctl.h"
 #include "plan/fcheck.h"
+#include "plan/fcompare.h"
 #include "plan/fdocctl.h"
 #include "plan/fquplan.h"
 
@@ -124,6 +125,7 @@ const std::vector<const char*>& windowOrder() {
       Vdoput::kName,   Fvdmc::kName,    Fcorract::kName, Fqpfit::kName,  Fpfitctl::kName, Fqpst::kName,
       Fspctl::kName,   Fqpass::kName,   Fappctl::kName,  Fqpass1::kName, Fbndctl::kName,  Fqpcure::kName,
       Fqpfinsp::kName, Finspctl::kName, Fqppuss::kName,  Fquplan::kName, Fdocctl::kName,  Fcheck::kName,
+      Fcompare::kName,
   };
   return order;
 }
@@ -166,6 +168,7 @@ void installWindows(forms::App& app) {
   app.registerForm<Fquplan>();
   app.registerForm<Fdocctl>();
   app.registerForm<Fcheck>();
+  app.registerForm<Fcompare>();
 }
 
 }  // namespace kormist

@@ -77,6 +77,7 @@ void Project::startAfresh() {
   clearWindows(app_);
   kept_.clear();
   record.clear();
+  revisions_.clear();
   path_.clear();
 }
 
@@ -212,10 +213,17 @@ void Project::updateCaption() {
   showCaption(fileNameOf(path_) + (changed() ? "*" : "") + " - " + kAppTitle);
 }
 
+ProjectContents Project::contents() {
+  ProjectContents contents;
+  for (const std::string_view value : values()) contents.values.emplace_back(value);
+  contents.annex = captureAnnex(app_, kept_, record);
+  return contents;
+}
+
 std::string Project::writeTo(const std::string& path) {
   const std::vector<std::string_view> records = values();
   const ProjectAnnex annex = captureAnnex(app_, kept_, record);
-  const std::string bytes = projectFileBytes(records, &annex);
+  const std::string bytes = projectFileBytes(records, &annex, revisions_);
   std::string failure = static_cast<long long>(bytes.size()) > kMaxProjectBytes
                             ? tooLargeReason(kMaxProjectBytes)
                             : saveFile(path, bytes);
@@ -232,27 +240,46 @@ bool Project::isProjectFileName(const std::string& path) {
   return name.size() > 4 && sameName(std::string_view(name).substr(name.size() - 4), ".prj");
 }
 
+ReadFailure Project::read(const std::string& path, ProjectCheck& check) const {
+  FileRead file = readFile(path, kMaxProjectBytes);
+  if (!file.bytes) return {.why = std::move(file.error)};
+  check = readProjectFile(*file.bytes);
+  if (check.newerFormat != 0)
+    return {.why = "This project was saved by a newer KORMIST (project format " +
+                   std::to_string(check.newerFormat) + "); this KORMIST reads format " +
+                   std::to_string(kProjectFormat) + ". Nothing has been changed.",
+            .whole = true};
+  if (!check.values) return {.why = std::move(check.problem), .notOfKind = true};
+  if (check.annex)
+    if (std::string why = rehearseRestore(app_, *check.values, *check.annex); !why.empty())
+      return {.why = std::move(why), .notOfKind = true};
+  // A revision is only ever read, but what it names must be windows this program has.
+  for (const ProjectRevision& revision : check.revisions)
+    if (std::string why = rehearseRestore(app_, revision.contents.values, revision.contents.annex);
+        !why.empty())
+      return {.why = std::move(why), .notOfKind = true};
+  return {};
+}
+
+ReadFailure Project::readContents(const std::string& path, ProjectContents& contents) {
+  ProjectCheck check;
+  if (ReadFailure failure = read(path, check); !failure.why.empty()) return failure;
+  contents = {.values = std::move(*check.values), .annex = check.annex.value_or(ProjectAnnex{})};
+  return {};
+}
+
 ReadFailure Project::readFrom(const std::string& path) {
   std::optional<std::vector<std::string>> values;
   std::optional<ProjectAnnex> annex;
+  std::vector<ProjectRevision> revisions;
   {
-    FileRead file = readFile(path, kMaxProjectBytes);
-    if (!file.bytes) return {.why = std::move(file.error)};
-    ProjectCheck check = readProjectFile(*file.bytes);
-    if (check.newerFormat != 0)
-      return {.why = "This project was saved by a newer KORMIST (project format " +
-                     std::to_string(check.newerFormat) + "); this KORMIST reads format " +
-                     std::to_string(kProjectFormat) + ". Nothing has been changed.",
-              .whole = true};
-    if (!check.values) return {.why = std::move(check.problem), .notOfKind = true};
+    ProjectCheck check;
+    if (ReadFailure failure = read(path, check); !failure.why.empty()) return failure;
     values = std::move(check.values);
     annex = std::move(check.annex);
+    revisions = std::move(check.revisions);
   }  // the file's bytes are let go before the windows take the texts
-  if (annex) {
-    if (std::string why = rehearseRestore(app_, *values, *annex); !why.empty())
-      return {.why = std::move(why), .notOfKind = true};
-    if (beforeClearing && !beforeClearing()) return {.cancelled = true};
-  }
+  if (annex && beforeClearing && !beforeClearing()) return {.cancelled = true};
   settling_ = true;
   if (!annex) {
     apply(std::move(*values));
@@ -265,6 +292,8 @@ ReadFailure Project::readFrom(const std::string& path) {
     record.restore(std::move(decisions));
     snapshot();
   }
+  // The revisions are the file's: a classic file has none.
+  revisions_ = std::move(revisions);
   settling_ = false;
   path_ = path;
   updateCaption();

@@ -70,6 +70,25 @@ class Project final : public forms::Document, public forms::WindowWatcher {
   // read, is no project or cannot be restored changes nothing.
   forms::ReadFailure readFrom(const std::string& path) override;
 
+  // Reads the project file at this path as readFrom does, revisions and all, checking
+  // that every window it names could be restored, but into `contents` only: no window
+  // and nothing of this project changes. The file does not become the project's.
+  forms::ReadFailure readContents(const std::string& path, ProjectContents& contents);
+
+  // What Save Project writes now, but the revisions: the values of the 30 records and
+  // the annex of the windows' whole state (the windows of the records are made first).
+  ProjectContents contents();
+
+  // --- Revisions ------------------------------------------------------------------------
+  // The revisions issued, oldest first, kept in the project file; nothing edits one.
+  const std::vector<ProjectRevision>& revisions() const { return revisions_; }
+  // Issuing a revision: it is added, and the project saved with it; a save that fails
+  // withdraws it again (no other change takes one back).
+  void addRevision(ProjectRevision revision) { revisions_.push_back(std::move(revision)); }
+  void withdrawLatestRevision() {
+    if (!revisions_.empty()) revisions_.pop_back();
+  }
+
   // The decisions made in the project's windows, kept in its file with them.
   DecisionRecord record;
   // The record has changed: so has the project.
@@ -105,8 +124,13 @@ class Project final : public forms::Document, public forms::WindowWatcher {
   // text kept for it, else nothing (whatever a new window gives it).
   std::optional<std::string_view> current(const ProjectRecord& record) const;
 
+  // Reads and checks the project file at path (its annex and revisions tried out on
+  // windows of their own) into `check`, changing nothing.
+  forms::ReadFailure read(const std::string& path, ProjectCheck& check) const;
+
   forms::App& app_;
   std::string path_;  // empty until the project is opened or saved
+  std::vector<ProjectRevision> revisions_;
   // The values the project's file holds (before there is one: the new program's), per
   // record; nothing where the record held nothing then.
   std::vector<std::optional<std::string>> saved_;

@@ -1,11 +1,18 @@
 #include "app/qmain.h"
 
+#include <algorithm>
+
 #include "app/procseln.h"
 #include "app/sescomp.h"
+#include "app/session.h"
 #include "io/files.h"
 #include "io/record_export.h"
+#include "plan/compare.h"
 #include "plan/fcheck.h"
+#include "plan/fcompare.h"
 #include "plan/fdocctl.h"
+#include "plan/fquplan.h"
+#include "plan/revisions.h"
 
 namespace kormist {
 
@@ -22,6 +29,9 @@ MdiMain::MdiMain(App& application) : Form(application, kName, FormKind::Main) {
   mnurecordhtml.onClick = [this] { mnurecordhtml_Click(); };
   mnurecordcsv.onClick = [this] { mnurecordcsv_Click(); };
   mnudoccontrol.onClick = [this] { mnudoccontrol_Click(); };
+  mnurevision.onClick = [this] { mnurevision_Click(); };
+  mnucomparerev.onClick = [this] { mnucomparerev_Click(); };
+  mnucomparefile.onClick = [this] { mnucomparefile_Click(); };
   mnucheck.onClick = [this] { mnucheck_Click(); };
   mnuext.onClick = [this] { mnuext_Click(); };
   procsel.onClick = [this] { app().show<Procseln>(); };
@@ -62,7 +72,10 @@ void MdiMain::load() {
   centreOnScreen();
   showFirstWindows();
   project.begin();
+  showRevisionItems();
 }
+
+void MdiMain::showRevisionItems() { mnucomparerev.setEnabled(!project.revisions().empty()); }
 
 void MdiMain::showFirstWindows() {
   app().show<Procseln>();
@@ -79,6 +92,7 @@ void MdiMain::mnunew_Click() {
   setCaption(kAppTitle);
   showFirstWindows();
   project.begin();
+  showRevisionItems();
   // As after the splash: Process Selection in front in the main window, which has the
   // keyboard, not Sessions Completed that was shown again.
   bringSelectionToFront();
@@ -109,6 +123,7 @@ void MdiMain::bringSelectionToFront() {
 void MdiMain::intoProject(const std::function<std::optional<std::string>()>& choose) {
   if (!files_.saveFirst(project)) return;
   if (const std::optional<std::string> path = choose()) files_.open(project, *path);
+  showRevisionItems();
   bringSelectionToFront();
 }
 
@@ -151,6 +166,62 @@ void MdiMain::mnudoccontrol_Click() { app().form<Fdocctl>().open(); }
 
 void MdiMain::mnucheck_Click() { app().form<Fcheck>().run(); }
 
+// --- Revisions and comparisons ---------------------------------------------------------------
+
+void MdiMain::mnurevision_Click() {
+  const std::optional<std::string> note = app().inputOrCancel("Describe the change in this revision:", "");
+  if (!note) return;
+  const std::string label = documentControlOf(app()).revision;
+  if (trimmed(*note).empty()) {
+    files_.warn("Revision " + label + " needs a description of the change. Nothing has been issued.");
+    return;
+  }
+  std::string path = project.path();
+  if (path.empty()) {
+    const std::optional<std::string> chosen = files_.chooseToSave(project.texts().file);
+    if (!chosen) return;
+    path = *chosen;
+  }
+  if (const std::string why = issueRevision(app(), project, *note, path); !why.empty()) {
+    files_.warn(why);
+    return;
+  }
+  showRevisionItems();
+  app().message({.text = "Revision " + label + " has been issued and saved in " + fileNameOf(path) + ".",
+                 .title = "Issue Revision",
+                 .icon = Icon::Information});
+}
+
+void MdiMain::mnucomparerev_Click() {
+  const std::vector<ProjectRevision>& revisions = project.revisions();
+  if (revisions.empty()) return;
+  const std::optional<std::string> label =
+      app().inputOrCancel("Compare with revision:", revisions.back().label);
+  if (!label) return;
+  const std::string wanted = trimmed(*label);
+  const auto revision = std::find_if(revisions.begin(), revisions.end(),
+                                     [&](const ProjectRevision& r) { return sameName(r.label, wanted); });
+  if (revision == revisions.end()) {
+    std::string labels;
+    for (size_t i = 0; i < revisions.size(); ++i)
+      labels += (i == 0 ? "" : i + 1 == revisions.size() ? " and " : ", ") + revisions[i].label;
+    files_.warn("The project holds no revision \"" + wanted + "\". " +
+                (revisions.size() == 1 ? "Its revision is " : "Its revisions are ") + labels + ".");
+    return;
+  }
+  const ProjectRevision frozen = *revision;
+  app().form<Fcompare>().show("revision " + frozen.label,
+                              compareProjects(app(), liveContents(app(), project), frozen.contents));
+}
+
+void MdiMain::mnucomparefile_Click() {
+  const std::optional<std::string> path = files_.chooseToOpen(project);
+  if (!path) return;
+  ProjectContents other;
+  if (!files_.read(project, *path, [&] { return project.readContents(*path, other); })) return;
+  app().form<Fcompare>().show(fileNameOf(*path), compareProjects(app(), liveContents(app(), project), other));
+}
+
 // --- The decision record's exports ---------------------------------------------------------
 
 namespace {
@@ -188,6 +259,13 @@ void MdiMain::mnurecordhtml_Click() {
     RecordDocument document = recordDocument(app(), project.record, project.path());
     for (auto& row : documentControlRows(documentControlOf(app())))
       document.description.push_back(std::move(row));
+    const HistoryRow& headings = historyHeadings();
+    document.closing = HtmlTable{.heading = "Revision history",
+                                 .columns = {headings.begin(), headings.end()},
+                                 .rows = {},
+                                 .none = "No revision has been issued."};
+    for (const HistoryRow& row : revisionHistory(project.revisions()))
+      document.closing->rows.emplace_back(row.begin(), row.end());
     return decisionRecordHtml(document);
   });
 }

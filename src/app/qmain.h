@@ -42,6 +42,10 @@ class MdiMain : public forms::Form {
   // The plan as a controlled document.
   forms::MenuItem mnuPlanSpacer{mnuFile, "mnuPlanSpacer", "-"};
   forms::MenuItem mnudoccontrol{mnuFile, "mnudoccontrol", "&Document Control..."};
+  forms::MenuItem mnurevision{mnuFile, "mnurevision", "&Issue Revision..."};
+  // Greyed while the project holds no revision.
+  forms::MenuItem mnucomparerev{mnuFile, "mnucomparerev", "Compare with Re&vision..."};
+  forms::MenuItem mnucomparefile{mnuFile, "mnucomparefile", "Compare with Project &File..."};
   forms::MenuItem mnucheck{mnuFile, "mnucheck", "Chec&k Plan..."};
   // The last project files opened or saved, most recent first, below a separator of
   // their own; unused ones are hidden, and the separator with them when all are.
@@ -99,6 +103,14 @@ class MdiMain : public forms::Form {
   void mnurecordcsv_Click();
   // Document Control, modal.
   void mnudoccontrol_Click();
+  // Issue Revision: the change note, the file for a project that has none (Save Project's
+  // dialog and question), then the revision frozen into the project file, saved without
+  // more questions, and one box that says so.
+  void mnurevision_Click();
+  // The comparison with a revision the user names (the latest by default), or with a
+  // project file chosen in the Open dialog, filled anew in its window at the front.
+  void mnucomparerev_Click();
+  void mnucomparefile_Click();
   // Check Plan's findings, filled anew, at the front.
   void mnucheck_Click();
   void mnuext_Click();
@@ -113,6 +125,8 @@ class MdiMain : public forms::Form {
   // dialog) opens, then Process Selection ends up as the active child.
   void intoProject(const std::function<std::optional<std::string>()>& choose);
   void bringSelectionToFront();
+  // Compare with Revision is there once the project holds a revision.
+  void showRevisionItems();
   // Process Selection, and Sessions Completed in front of the program's other windows.
   void showFirstWindows();
 

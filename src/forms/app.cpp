@@ -351,12 +351,16 @@ bool App::ask(const std::string& title, const std::string& text) {
 }
 
 std::string App::input(const std::string& prompt, const std::string& defaultText) {
-  if (ended_) return {};
+  return inputOrCancel(prompt, defaultText).value_or(std::string());
+}
+
+std::optional<std::string> App::inputOrCancel(const std::string& prompt, const std::string& defaultText) {
+  if (ended_) return std::nullopt;
   const BoxUp up(*this);
   const InputBox box{.prompt = prompt, .defaultText = defaultText};
   std::optional<std::string> reply = platform_.input(box);
   if (decisions_) decisions_->inputAnswered(box, reply);
-  return std::move(reply).value_or(std::string());
+  return reply;
 }
 
 void App::dispatch(const std::function<void()>& work) {

@@ -155,6 +155,8 @@ class App {
   bool ask(const std::string& title, const std::string& text);
   // OK returns the entry field's text, Cancel an empty text.
   std::string input(const std::string& prompt, const std::string& defaultText);
+  // The same box, telling Cancel apart: the entry on OK, nothing on Cancel.
+  std::optional<std::string> inputOrCancel(const std::string& prompt, const std::string& defaultText);
   // The common file dialog; the chosen path, or nothing when the user cancels.
   std::optional<std::string> fileDialog(const FileDialog& dialog);
   void processEvents(int passes) { platform_.processEvents(passes); }

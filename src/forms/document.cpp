@@ -32,20 +32,26 @@ ReadFailure Document::readFrom(const std::string& /*path*/) { return {"it is not
 
 void FileCommands::warn(const std::string& text) { app_.message({.text = text, .icon = Icon::Warning}); }
 
-bool FileCommands::saveAs(const FileKind& kind, const Writer& write) {
+std::optional<std::string> FileCommands::chooseToSave(const FileKind& kind) {
   dialog_.filter = kind.filter;
   dialog_.filterIndex = 1;
   const std::optional<std::string> chosen = dialog_.showSave();
-  if (!chosen) return false;
-  const std::string path = kind.naming == FileKind::Naming::Export
-                               ? kormist::exportNameFor(*chosen, kind.extension)
-                               : kormist::saveNameFor(*chosen, kind.extension);
+  if (!chosen) return std::nullopt;
+  std::string path = kind.naming == FileKind::Naming::Export ? kormist::exportNameFor(*chosen, kind.extension)
+                                                             : kormist::saveNameFor(*chosen, kind.extension);
   if (kormist::fileExists(path) &&
       app_.message({.text = "File already exists. Do you want it to be overwritten?",
                     .title = "Save File",
                     .buttons = Buttons::OkCancel,
                     .icon = Icon::Question}) != Answer::Ok)
-    return false;
+    return std::nullopt;
+  return path;
+}
+
+bool FileCommands::saveAs(const FileKind& kind, const Writer& write) {
+  const std::optional<std::string> chosen = chooseToSave(kind);
+  if (!chosen) return false;
+  const std::string& path = *chosen;
   const std::string failure = write(path);
   if (!failure.empty()) {
     warn(filled(kind.notWritten, path, failure));
@@ -82,7 +88,12 @@ std::optional<std::string> FileCommands::chooseToOpen(const Document& document) 
 
 bool FileCommands::open(Document& document, const std::string& path) {
   dialog_.fileName = path;
-  const ReadFailure failure = document.readFrom(path);
+  return read(document, path, [&] { return document.readFrom(path); });
+}
+
+bool FileCommands::read(const Document& document, const std::string& path,
+                        const std::function<ReadFailure()>& read) {
+  const ReadFailure failure = read();
   if (failure.cancelled) return false;
   if (failure.why.empty()) return true;
   const DocumentTexts& texts = document.texts();

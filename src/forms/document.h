@@ -97,6 +97,9 @@ class FileCommands {
   // an existing file is overwritten, `write`, then the warning or the report. True once
   // the file is written; false when the user cancelled or the write failed.
   bool saveAs(const FileKind& kind, const Writer& write);
+  // Save As's first steps alone: the dialog, the save-name rule and the overwrite
+  // question. The path to write, or nothing when the user cancelled.
+  std::optional<std::string> chooseToSave(const FileKind& kind);
   // The document's Save As.
   bool save(Document& document);
   // A changed document asks its "save first?" question; Yes saves it. True when the
@@ -109,6 +112,9 @@ class FileCommands {
   // (which starts with it next time); a file that cannot be read or holds no such
   // document is reported and changes nothing. True once read.
   bool open(Document& document, const std::string& path);
+  // Reads the file at path with `read` and reports a failure as open does: the warnings
+  // of the document's texts. True once read.
+  bool read(const Document& document, const std::string& path, const std::function<ReadFailure()>& read);
   // A warning box: the text, the warning icon, the program's title.
   void warn(const std::string& text);
 

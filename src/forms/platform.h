@@ -48,17 +48,21 @@ struct FileDialog {
 
 // A text to export or print as it is shown: its lines (CR LF between them) in the font
 // and with the tab stops (in widths of the digit zero) of the box that shows it.
-// `titleBlock` (lines, CR LF after each) goes before the text, in the same font. Paged
+// `titleBlock` (lines, CR LF after each) goes before the text and `closing` (CR LF before
+// each of its lines) after it, in the same font. Paged
 // documents (PDF, print) head every page with `header` and the page's number, and draw
 // `mark` (if any) across every page, beneath the text, in an opaque light grey.
 struct TextDocument {
   std::string title;
   std::string titleBlock;
   std::string text;
+  std::string closing;
   Font font;
   int tabStopChars = 8;
   std::string header;
   std::string mark;
+  // Everything the document shows, in order.
+  std::string whole() const { return titleBlock + text + closing; }
 };
 
 enum class DocumentFormat { Pdf, Odt, Html };

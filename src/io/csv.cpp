@@ -17,7 +17,12 @@ void CsvTable::addField(std::string_view text) {
   bytes_ += '"';
 }
 
-void CsvTable::addRow(std::initializer_list<std::string_view> fields) {
+void CsvTable::addRow(const std::vector<std::string>& fields) {
+  const std::vector<std::string_view> views(fields.begin(), fields.end());
+  addRow(views);
+}
+
+void CsvTable::addRow(std::span<const std::string_view> fields) {
   bool first = true;
   for (const std::string_view f : fields) {
     if (!first) bytes_ += ',';

@@ -4,15 +4,21 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kormist {
 
 class CsvTable {
  public:
   CsvTable();
-  void addRow(std::initializer_list<std::string_view> fields);
+  void addRow(std::initializer_list<std::string_view> fields) {
+    addRow(std::span(fields.begin(), fields.size()));
+  }
+  void addRow(std::span<const std::string_view> fields);
+  void addRow(const std::vector<std::string>& fields);
   const std::string& bytes() const { return bytes_; }
 
  private:

@@ -104,19 +104,66 @@ void addTable(std::string& out, const std::vector<const RecordRow*>& rows, bool 
   out += "</tbody>\n</table>\n";
 }
 
-}  // namespace
+void addHtmlTable(std::string& out, const HtmlTable& table) {
+  out += "<section>\n<h2>" + escaped(table.heading) + "</h2>\n";
+  if (table.rows.empty()) {
+    out += "<p class=\"none\">" + escaped(table.none) + "</p>\n</section>\n";
+    return;
+  }
+  out += "<table class=\"rows\">\n<thead><tr>";
+  for (const std::string& column : table.columns) out += "<th>" + escaped(column) + "</th>";
+  out += "</tr></thead>\n<tbody>\n";
+  for (const std::vector<std::string>& row : table.rows) {
+    out += "<tr>";
+    for (size_t i = 0; i < table.columns.size(); ++i)
+      out += "<td>" + escaped(i < row.size() ? row[i] : std::string()) + "</td>";
+    out += "</tr>\n";
+  }
+  out += "</tbody>\n</table>\n</section>\n";
+}
 
-std::string decisionRecordHtml(const RecordDocument& document) {
-  std::string out;
+void addHead(std::string& out, const std::string& title) {
   out += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\" />\n";
-  out += "<title>" + escaped(document.title) + "</title>\n";
+  out += "<title>" + escaped(title) + "</title>\n";
   out += "<style>";
   out += kStyle;
   out += "</style>\n</head>\n<body>\n";
-  out += "<h1>" + escaped(document.title) + "</h1>\n";
-  out += "<table class=\"project\">\n<tbody>\n";
-  for (const auto& [label, text] : document.description)
+  out += "<h1>" + escaped(title) + "</h1>\n";
+}
+
+void addDescription(std::string& out, const std::vector<std::pair<std::string, std::string>>& description) {
+  for (const auto& [label, text] : description)
     out += "<tr><th>" + escaped(label) + "</th><td>" + escaped(text) + "</td></tr>\n";
+}
+
+}  // namespace
+
+std::string tableCsv(const std::vector<std::string>& headings,
+                     const std::vector<std::vector<std::string>>& rows) {
+  CsvTable table;
+  table.addRow(headings);
+  for (const std::vector<std::string>& row : rows) table.addRow(row);
+  return table.bytes();
+}
+
+std::string tableDocumentHtml(const TableDocument& document) {
+  std::string out;
+  addHead(out, document.title);
+  if (!document.description.empty()) {
+    out += "<table class=\"project\">\n<tbody>\n";
+    addDescription(out, document.description);
+    out += "</tbody>\n</table>\n";
+  }
+  for (const HtmlTable& table : document.tables) addHtmlTable(out, table);
+  out += "</body>\n</html>\n";
+  return out;
+}
+
+std::string decisionRecordHtml(const RecordDocument& document) {
+  std::string out;
+  addHead(out, document.title);
+  out += "<table class=\"project\">\n<tbody>\n";
+  addDescription(out, document.description);
   out += "<tr><th>Project file</th><td>" +
          (document.projectFile.empty() ? std::string("(not saved)") : escaped(document.projectFile)) +
          "</td></tr>\n";
@@ -136,6 +183,7 @@ std::string decisionRecordHtml(const RecordDocument& document) {
     }
     out += "</section>\n";
   }
+  if (document.closing) addHtmlTable(out, *document.closing);
   out += "</body>\n</html>\n";
   return out;
 }

@@ -181,6 +181,11 @@ DocumentControl Fdocctl::values() const {
   return v;
 }
 
+void Fdocctl::setRevision(const std::string& label, bool approved) {
+  revtxt.setText(label);
+  (approved ? apprvopt : draftopt).setValue(1);
+}
+
 std::string Fdocctl::refusal(const DocumentControl& v) {
   const std::pair<const char*, const std::string*> dates[] = {{"Date of issue", &v.issued},
                                                               {"Approval date", &v.approvalDate}};

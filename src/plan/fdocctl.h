@@ -99,6 +99,9 @@ class Fdocctl : public forms::Form {
   void cmdcancel_Click();
 
   DocumentControl values() const;
+  // Issuing a revision moves the Revision on and the status back to Draft; a save that
+  // fails puts both back.
+  void setRevision(const std::string& label, bool approved);
   // What stops OK with these values, in the order OK checks: empty when nothing does.
   static std::string refusal(const DocumentControl& values);
 

@@ -8,6 +8,7 @@
 #include "io/files.h"
 #include "io/plan_file.h"
 #include "plan/fdocctl.h"
+#include "plan/revisions.h"
 #include "windows.h"
 
 namespace kormist {
@@ -220,6 +221,7 @@ TextDocument Fquplan::textDocument() const {
   return {.title = "Quality Plan",
           .titleBlock = planTitleBlock(description, control),
           .text = Text1.text(),
+          .closing = revisionHistoryBlock(app().form<MdiMain>().project.revisions()),
           .font = look.font.value_or(this->look().font),
           .tabStopChars = look.tabStopChars,
           .header = "Quality Plan" + (values_[0].empty() ? "" : " " + values_[0]) + " - Revision " +

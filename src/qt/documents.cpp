@@ -88,7 +88,7 @@ std::unique_ptr<QTextDocument> layOut(const forms::TextDocument& source) {
   block.setTabPositions(positions);
 
   QTextCursor cursor(document.get());
-  const QStringList lines = linesOf(source.titleBlock + source.text);
+  const QStringList lines = linesOf(source.whole());
   for (qsizetype i = 0; i < lines.size(); ++i) {
     if (i == 0)
       cursor.setBlockFormat(block);
@@ -165,7 +165,7 @@ void paintPages(QPagedPaintDevice& device, const forms::TextDocument& source) {
   std::vector<std::unique_ptr<QTextLayout>> layouts;
   QTextOption option;
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  for (const QString& line : linesOf(source.titleBlock + source.text)) {
+  for (const QString& line : linesOf(source.whole())) {
     auto layout = std::make_unique<QTextLayout>(expandTabs(line, tabStopOf(source)), font, &device);
     layout->setTextOption(option);
     layout->beginLayout();

@@ -24,6 +24,7 @@
 #include "forms/app.h"
 #include "plan/fdocctl.h"
 #include "plan/fquplan.h"
+#include "plan/revisions.h"
 #include "qt/view.h"
 #include "windows.h"
 
@@ -224,7 +225,8 @@ class DocumentsTest : public QObject {
                                  {"Inspecting Authority", ""}},
                                 kormist::DocumentControl{});
     QCOMPARE(back.toPlainText(),
-             QString::fromStdString(titleBlock + plan->Text1.text()).replace("\r\n", "\n"));
+             QString::fromStdString(titleBlock + plan->Text1.text() + kormist::revisionHistoryBlock({}))
+                 .replace("\r\n", "\n"));
   }
 
   void aFailedExportIsReportedAndChangesNothing() {

@@ -951,9 +951,10 @@ class RealWindowsTest : public QObject {
       }
     QCOMPARE(shown, QStringList({"&New Project", "&Open Project", "&Save Project", "",
                                  "Export Decision &Record (HTML)...", "Export Decision Record (&CSV)...", "",
-                                 "&Document Control...", "Chec&k Plan...", "", "&1 a&&b.prj", "&2 old.prj",
-                                 "", "E&xit"}));
-    QCOMPARE(tips.mid(10, 2), QStringList({"/data/a&b.prj", "/data/old.prj"}));
+                                 "&Document Control...", "&Issue Revision...", "Compare with Re&vision...",
+                                 "Compare with Project &File...", "Chec&k Plan...", "", "&1 a&&b.prj",
+                                 "&2 old.prj", "", "E&xit"}));
+    QCOMPARE(tips.mid(13, 2), QStringList({"/data/a&b.prj", "/data/old.prj"}));
     QVERIFY(file->toolTipsVisible());
     view->setSettingList("recentProjects", {});
   }
