@@ -116,7 +116,8 @@ void addBody(FileText& file, const ProjectAnnex& annex) {
 
 }  // namespace
 
-std::vector<std::string_view> annexTexts(const ProjectAnnex& annex, const std::vector<ProjectRevision>& revisions) {
+std::vector<std::string_view> annexTexts(const ProjectAnnex& annex,
+                                         const std::vector<ProjectRevision>& revisions) {
   std::vector<std::string_view> texts;
   addTexts(texts, annex);
   for (const ProjectRevision& revision : revisions) {
@@ -140,7 +141,8 @@ void addAnnex(FileText& file, const ProjectAnnex& annex, const std::vector<Proje
         .text(revision.note)
         .text(revision.prepared)
         .text(revision.approved);
-    const std::vector<std::string_view> values(revision.contents.values.begin(), revision.contents.values.end());
+    const std::vector<std::string_view> values(revision.contents.values.begin(),
+                                               revision.contents.values.end());
     addProjectRecords(file, values);
     addBody(file, revision.contents.annex);
     if (revision.contents.plan) Line(file, kPlan).text(*revision.contents.plan);
@@ -236,10 +238,13 @@ std::string readRevision(RecordReader& reader, Record& record, std::vector<Proje
   if (!fields.problem().empty()) return fields.problem();
   const std::string named = "record " + std::to_string(number);
   if (!isLabel(revision.label))
-    return named + ": the revision label \"" + revision.label.substr(0, 40) + "\" is not one to eight letters A to Z";
+    return named + ": the revision label \"" + revision.label.substr(0, 40) +
+           "\" is not one to eight letters A to Z";
   for (const ProjectRevision& before : revisions)
-    if (before.label == revision.label) return named + " issues revision " + revision.label + " a second time";
-  if (std::string problem = readProjectRecords(reader, revision.contents.values); !problem.empty()) return problem;
+    if (before.label == revision.label)
+      return named + " issues revision " + revision.label + " a second time";
+  if (std::string problem = readProjectRecords(reader, revision.contents.values); !problem.empty())
+    return problem;
   const Body body{.annex = revision.contents.annex,
                   .revisions = nullptr,
                   .plan = &revision.contents.plan,
@@ -258,7 +263,8 @@ std::string readBody(RecordReader& reader, const Body& body) {
     const RecordReader::Result result = reader.next(record, kMostFields);
     const int number = reader.recordNumber();
     const std::string named = "record " + std::to_string(number);
-    if (result == RecordReader::Result::End) return body.owner + " has no end record: the file may be cut short";
+    if (result == RecordReader::Result::End)
+      return body.owner + " has no end record: the file may be cut short";
     if (result == RecordReader::Result::Fault) return named + ": " + reader.fault();
     if (result == RecordReader::Result::TooManyFields)
       return named + " holds more than " + std::to_string(kMostFields) + " fields";
@@ -329,7 +335,8 @@ std::string readBody(RecordReader& reader, const Body& body) {
     } else if (keyword == kRevision) {
       window = nullptr;
       if (body.revisions == nullptr) return named + " begins a revision inside " + body.owner;
-      if (std::string problem = readRevision(reader, record, *body.revisions); !problem.empty()) return problem;
+      if (std::string problem = readRevision(reader, record, *body.revisions); !problem.empty())
+        return problem;
     } else {
       return named + " is not a record of " + body.owner;
     }
@@ -364,7 +371,8 @@ AnnexRead readAnnex(RecordReader& reader) {
     }
     if (format < kAnnexFormat) return refused("record 31 names project format " + std::to_string(format));
   }
-  const Body body{.annex = read.annex, .revisions = &read.revisions, .plan = nullptr, .end = kEnd, .owner = "the annex"};
+  const Body body{
+      .annex = read.annex, .revisions = &read.revisions, .plan = nullptr, .end = kEnd, .owner = "the annex"};
   if (std::string problem = readBody(reader, body); !problem.empty()) return refused(std::move(problem));
   // Blank lines after the end record are no record: an editor may have added one.
   if (!reader.onlyBlankLinesLeft())

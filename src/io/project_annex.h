@@ -110,7 +110,8 @@ struct ProjectRevision {
 
 // Every text the annex and the revisions will write, for choosing the file's coding over
 // all of them.
-std::vector<std::string_view> annexTexts(const ProjectAnnex& annex, const std::vector<ProjectRevision>& revisions);
+std::vector<std::string_view> annexTexts(const ProjectAnnex& annex,
+                                         const std::vector<ProjectRevision>& revisions);
 
 class FileText;
 // Appends the annex's records, the marker first, then the revisions, oldest first, and

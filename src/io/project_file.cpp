@@ -73,7 +73,8 @@ ProjectCheck readProjectFile(std::string_view bytes) {
     check.newerFormat = annex.format;
     return check;
   }
-  return {.values = std::move(values), .annex = std::move(annex.annex), .revisions = std::move(annex.revisions)};
+  return {
+      .values = std::move(values), .annex = std::move(annex.annex), .revisions = std::move(annex.revisions)};
 }
 
 }  // namespace kormist

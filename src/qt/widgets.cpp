@@ -172,7 +172,8 @@ class TableCells : public QAbstractTableModel {
     return index.column() < cells.size() ? cells.at(index.column()) : QString();
   }
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= headings_.size())
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+        section >= headings_.size())
       return QAbstractTableModel::headerData(section, orientation, role);
     return headings_.at(section);
   }

@@ -244,14 +244,18 @@ TEST(ProjectAnnexFile, RevisionsReadBackAfterTheLiveProject) {
     c.annex = everyKindOfRecord(text);
     return c;
   };
-  std::vector<ProjectRevision> revisions = {
-      {.label = "A", .date = "2027-01-03", .note = "First issue", .prepared = "J. Doe", .contents = contents("a")},
-      {.label = "B",
-       .date = "2027-01-04",
-       .note = "Cure \xE2\x89\xA4 60 \xC2\xB0" "C, \"longer\"",
-       .prepared = "J. Doe",
-       .approved = "K. Roe",
-       .contents = contents("b\r\nc")}};
+  std::vector<ProjectRevision> revisions = {{.label = "A",
+                                             .date = "2027-01-03",
+                                             .note = "First issue",
+                                             .prepared = "J. Doe",
+                                             .contents = contents("a")},
+                                            {.label = "B",
+                                             .date = "2027-01-04",
+                                             .note = "Cure \xE2\x89\xA4 60 \xC2\xB0"
+                                                     "C, \"longer\"",
+                                             .prepared = "J. Doe",
+                                             .approved = "K. Roe",
+                                             .contents = contents("b\r\nc")}};
   revisions[1].contents.plan = "QUALITY PLAN\r\n\r\nline, \"two\"";
 
   const std::string plain = projectFileBytes(values, &annex);
