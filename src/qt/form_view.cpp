@@ -419,7 +419,8 @@ void FormView::applyLook(Control& c, QWidget* w) {
     }
     case Kind::Table: {
       QStringList headings;
-      for (const std::string& heading : static_cast<const forms::Table&>(c).columns()) headings << toQt(heading);
+      for (const std::string& heading : static_cast<const forms::Table&>(c).columns())
+        headings << toQt(heading);
       static_cast<TableBox*>(w)->setColumns(headings);
       break;
     }
