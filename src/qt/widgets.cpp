@@ -167,7 +167,11 @@ class TableCells : public QAbstractTableModel {
     return parent.isValid() ? 0 : int(headings_.size());
   }
   QVariant data(const QModelIndex& index, int role) const override {
-    if (role != Qt::DisplayRole || !index.isValid()) return {};
+    if (!index.isValid()) return {};
+    // A row's cells start on the same line, however many lines each of them has.
+    if (role == Qt::TextAlignmentRole)
+      return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignTop));
+    if (role != Qt::DisplayRole) return {};
     const QStringList& cells = rows_.at(index.row());
     return index.column() < cells.size() ? cells.at(index.column()) : QString();
   }
