@@ -140,7 +140,9 @@ class TableBox : public QTableView {
 
  private:
   void fitRows();
+  void fitRowsLater();
   TableCells* cells_;
+  bool fitPending_ = false;
 };
 
 }  // namespace kormist::view
