@@ -8,6 +8,7 @@
 #include "app/decision_recorder.h"
 #include "app/procseln.h"
 #include "app/project_state.h"
+#include "app/sescomp.h"
 #include "app/session.h"
 #include "plan/fdocctl.h"
 #include "plan/fquplan.h"
@@ -28,6 +29,7 @@ class Side {
     app_->registerFormsOf(kinds);
     std::map<int, std::string> kept;
     restoreWindows(*app_, contents.values, contents.annex, kept);
+    for (const WindowState& window : contents.annex.windows) held_.insert(lower(window.name));
     for (const ProjectRecord& record : projectRecords()) {
       const auto at = static_cast<size_t>(record.number - 1);
       if (record.number <= kStageRecords || at >= contents.values.size()) continue;
@@ -36,6 +38,8 @@ class Side {
     }
   }
   App& app() { return *app_; }
+  // The side's annex holds the window: it had been made there.
+  bool holds(const char* name) const { return held_.contains(lower(name)); }
   // The window, made as declared where this side has none.
   Form* window(const char* name) {
     if (Form* form = app_->find(name)) return form;
@@ -45,7 +49,13 @@ class Side {
  private:
   RehearsalDesk desk_;
   std::unique_ptr<App> app_;
+  std::set<std::string> held_;
 };
+
+bool isRecord(const Control& control) {
+  return std::any_of(projectRecords().begin(), projectRecords().end(),
+                     [&](const ProjectRecord& record) { return record.control.is(control); });
+}
 
 class Rows {
  public:
@@ -60,6 +70,16 @@ class Rows {
  private:
   std::vector<Difference> rows_;
 };
+
+// A caption as one line of single blanks, without blanks around it.
+std::string squeezed(const std::string& caption) {
+  std::string out;
+  for (const char c : caption) {
+    if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
+    out += c;
+  }
+  return trimmed(out);
+}
 
 std::string qualified(const Form& form, const Control& control) {
   return form.name() + "." + control.fullName();
@@ -158,6 +178,7 @@ std::vector<Difference> compareProjects(const App& kinds, const ProjectContents&
   Side a(kinds, mine);
   Side b(kinds, other);
   Rows rows;
+  Rows sessions;  // named before the windows' texts, shown after the answers
   std::set<std::string> named;
   const auto name = [&](const Form& form, const Control& control) {
     named.insert(lower(qualified(form, control)));
@@ -192,9 +213,24 @@ std::vector<Difference> compareProjects(const App& kinds, const ProjectContents&
     const Form& control = *a.window(Fdocctl::kName);
     for (const Control* c : control.controls()) name(control, *c);
   }
-  // Every other text of the windows.
+  // Sessions Completed: what has been completed and what comes next.
+  {
+    auto& sessionsA = static_cast<Sescomp&>(*a.window(Sescomp::kName));
+    auto& sessionsB = static_cast<Sescomp&>(*b.window(Sescomp::kName));
+    for (auto [label, text] :
+         {std::pair{&Sescomp::Label2, &Sescomp::Text2}, std::pair{&Sescomp::Label3, &Sescomp::Text3}}) {
+      sessions.add("Sessions Completed", squeezed((sessionsA.*label).caption()), (sessionsA.*text).text(),
+                   (sessionsB.*text).text());
+      name(sessionsA, sessionsA.*text);
+    }
+  }
+  // Every other text the user types into a window: the 30 records' texts always, the
+  // others where both sides had made the window (a window one side never made has no
+  // texts of the user's there). What a window shows of itself (its introductions, the
+  // question it asks now) follows from the answers, which are compared below.
   for (const char* window : windowOrder()) {
     if (a.app().find(window) == nullptr && b.app().find(window) == nullptr) continue;
+    const bool both = a.holds(window) && b.holds(window);
     Form* formA = a.window(window);
     Form* formB = b.window(window);
     if (formA == nullptr || formB == nullptr) continue;
@@ -202,7 +238,11 @@ std::vector<Difference> compareProjects(const App& kinds, const ProjectContents&
     const std::vector<Control*>& controlsB = formB->controls();
     for (size_t i = 0; i < controlsA.size() && i < controlsB.size(); ++i) {
       const Control& c = *controlsA[i];
-      if (formA->keepsOwnText(c) || named.contains(lower(qualified(*formA, c)))) continue;
+      if (named.contains(lower(qualified(*formA, c))) || formA->keepsOwnText(c)) continue;
+      // A box the user can type into: neither display nor question, and enabled on one side.
+      const bool typed = c.kind() == Kind::TextBox && c.takesTyping() && !c.look().question &&
+                         (c.enabled() || controlsB[i]->enabled());
+      if (!isRecord(c) && !(both && typed)) continue;
       rows.add(DecisionRecorder::stageOf(*formA), qualified(*formA, c), c.text(), controlsB[i]->text());
     }
   }
@@ -220,6 +260,8 @@ std::vector<Difference> compareProjects(const App& kinds, const ProjectContents&
       if (std::none_of(answersA.begin(), answersA.end(), [&](const auto& a) { return a.first == key; }))
         rows.add(key.first, key.second, std::string(), answer);
   }
+  for (Difference& row : sessions.take())
+    rows.addAlways(std::move(row.stage), std::move(row.item), row.mine, row.other);
   // The plan's text, where both hold one.
   const std::optional<std::string> planA = heldPlanText(mine);
   const std::optional<std::string> planB = heldPlanText(other);

@@ -2,10 +2,13 @@
 // differences as rows of Stage, Item, This project, Other. Each value is compared once,
 // under the first of these that names it: the stages chosen in Process Selection, the
 // Project Description texts, Document Control's values (not the Revision label, which
-// always differs), every other text of the windows (Item: "window.control"), the current
-// answer of each question of the decision record, and the plan's text line by line where
-// both sides hold one. Neither side is composed or restored into the program's windows:
-// each is set up on windows of its own.
+// always differs), every other text the user types into a window (Item: "window.control",
+// Stage: the window's caption; the 30 records' texts whether their window is open or
+// not), the current answer of each question of the decision record, Sessions Completed,
+// and the plan's text line by line where both sides hold one. What a window shows of
+// itself (an introduction, the question it asks now) follows from the answers and is not
+// compared. Neither side is composed or restored into the program's windows: each is set
+// up on windows of its own.
 #pragma once
 
 #include <string>

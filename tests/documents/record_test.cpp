@@ -64,6 +64,14 @@ RecordDocument sample() {
          "AVeryLongAnswerWithoutAnyBlankThatMustStillWrapInsideItsColumnRatherThanRunOffThePage", "",
          "2027-03-01 09:31", false}}},
   };
+  d.closing = HtmlTable{.heading = "Revision history",
+                        .columns = {"Rev", "Date", "Change", "Prepared by", "Approved by"},
+                        .rows = {{"A", "2027-02-01", "First issue", "J. O'Brien", ""},
+                                 {"B", "2027-03-01",
+                                  "Cure <60 \xC2\xB0"
+                                  "C> & \"new\" primer",
+                                  "J. O'Brien", "K. Roe"}},
+                        .none = "No revision has been issued."};
   return d;
 }
 
@@ -122,8 +130,10 @@ class RecordHtmlTest : public QObject {
              qPrintable(xml.errorString() + " at line " + QString::number(xml.lineNumber())));
     QVERIFY(open.isEmpty());
     QCOMPARE(title, "Decision Record");
-    QCOMPARE(headings, QStringList({"Process Selection", "Specification Review", "Cure"}));
-    QCOMPARE(tables, QStringList({"project", "decisions", "decisions", "decisions superseded", "decisions"}));
+    QCOMPARE(headings,
+             QStringList({"Process Selection", "Specification Review", "Cure", "Revision history"}));
+    QCOMPARE(tables,
+             QStringList({"project", "decisions", "decisions", "decisions superseded", "decisions", "rows"}));
     // The project's description, its file and the time of the export come first.
     QStringList expected;
     for (const auto& [label, text] : d.description) expected << shown(text);
@@ -139,7 +149,37 @@ class RecordHtmlTest : public QObject {
                    << shown(row.answered);
         }
     }
+    // Then the revision history, a row per revision.
+    for (const std::vector<std::string>& row : d.closing->rows)
+      for (const std::string& cell : row) expected << shown(cell);
     QCOMPARE(cells, expected);
+  }
+
+  // The comparison's document: its head, then the differences, or what says there are none.
+  void aTableDocumentReadsBackAndSaysWhenItIsEmpty() {
+    TableDocument d{.title = "Compare with revision A",
+                    .description = {{"Project file", "rv.prj"}, {"Compared with", "revision A"}},
+                    .tables = {{.heading = "Differences",
+                                .columns = {"Stage", "Item", "This project", "Other"},
+                                .rows = {{"Quality Plan", "line 3", "a < b\r\nc", "a & b"}},
+                                .none = "No differences."}}};
+    QXmlStreamReader xml(QByteArray::fromStdString(tableDocumentHtml(d)));
+    QStringList cells;
+    QStringList heads;
+    while (!xml.atEnd()) {
+      xml.readNext();
+      if (!xml.isStartElement()) continue;
+      if (xml.name() == QLatin1String("td")) cells << xml.readElementText();
+      if (xml.name() == QLatin1String("th")) heads << xml.readElementText();
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QCOMPARE(heads, QStringList({"Project file", "Compared with", "Stage", "Item", "This project", "Other"}));
+    QCOMPARE(cells, QStringList({"rv.prj", "revision A", "Quality Plan", "line 3", "a < b\nc", "a & b"}));
+    d.tables[0].rows.clear();
+    QTextDocument document;
+    document.setHtml(q(tableDocumentHtml(d)));
+    QVERIFY(document.toPlainText().contains("No differences."));
+    QVERIFY(!document.toPlainText().contains("This project"));
   }
 
   // Qt's HTML reader, as a mail program or an office suite would read the file.
