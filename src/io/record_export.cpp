@@ -76,6 +76,7 @@ constexpr std::string_view kStyle = R"(
   td.answered { white-space: normal; }
   td.question { white-space: pre-line; }
   table.superseded td { color: #555; }
+  table.rows { table-layout: auto; }
   .status { font-style: italic; }
   p.none { font-style: italic; }
   @page { margin: 15mm 14mm; }
