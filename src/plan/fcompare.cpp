@@ -35,6 +35,8 @@ void Fcompare::show(const std::string& other, std::vector<Difference> difference
   app().show(*this);
 }
 
+void Fcompare::activated() { difftbl.setFocus(); }
+
 void Fcompare::fill() {
   setCaption("Compare with " + other_);
   const size_t n = differences_.size();

@@ -35,6 +35,8 @@ class Fcompare : public forms::Form {
   // Fills the window with the differences from `other` ("revision A", "plan-old.prj"):
   // its caption "Compare with revision A", and shows it at the front.
   void show(const std::string& other, std::vector<Difference> differences);
+  // The keyboard goes to the table, to be read row by row.
+  void activated() override;
   const std::vector<Difference>& differences() const { return differences_; }
 
   void mnucmpcsv_Click();
