@@ -32,6 +32,7 @@
 #include "io/quality_data.h"
 #include "io/records.h"
 #include "plan/fquplan.h"
+#include "temp_folder.h"
 #include "windows.h"
 
 namespace kormist {
@@ -66,18 +67,7 @@ struct Program {
   }
 };
 
-struct InTempFolder : ::testing::Test {
-  fs::path before = fs::current_path();
-  fs::path folder;
-  InTempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "kormist-files-XXXXXX").string();
-    folder = ::mkdtemp(pattern.data());
-    fs::current_path(folder);
-  }
-  ~InTempFolder() override {
-    fs::current_path(before);
-    fs::remove_all(folder);
-  }
+struct InFolder : InTempFolder {
   static void put(const std::string& name, const std::string& bytes) {
     ASSERT_TRUE(saveFile(name, bytes).empty()) << name;
   }
@@ -155,7 +145,7 @@ const std::vector<TextCase>& textCases() {
   return cases;
 }
 
-using TextsSurvive = InTempFolder;
+using TextsSurvive = InFolder;
 
 TEST_F(TextsSurvive, SaveProjectAndOpenProjectGiveBackEveryText) {
   for (const TextCase& c : textCases()) {
@@ -306,7 +296,7 @@ void makeSocket(const std::string& name) {
   ::close(fd);
 }
 
-using BadFiles = InTempFolder;
+using BadFiles = InFolder;
 
 constexpr const char* kMarker = "\"KORMIST project annex\",2\r\n";
 
@@ -448,7 +438,7 @@ TEST_F(BadFiles, AProjectOfANewerFormatIsRefused) {
 
 // --- Failed writes lose nothing -----------------------------------------------------------
 
-using FailedWrites = InTempFolder;
+using FailedWrites = InFolder;
 
 // What stands where the save goes. A FIFO, a socket and a device node are never replaced,
 // nor opened: opening a FIFO for writing would wait for a reader.
@@ -494,7 +484,7 @@ class Acting {
 constexpr const char* kDeviceNode = "device-node";
 
 // The old file (or folder) must stand as it was, and nothing else may have appeared.
-void expectNothingLost(const InTempFolder& folder, const std::set<std::string>& entries,
+void expectNothingLost(const InFolder& folder, const std::set<std::string>& entries,
                        const std::string& target, Target kind) {
   EXPECT_EQ(folder.entries(), entries);
   switch (kind) {
@@ -507,7 +497,7 @@ void expectNothingLost(const InTempFolder& folder, const std::set<std::string>& 
       return;
     default: break;
   }
-  EXPECT_EQ(InTempFolder::get(target), "old contents");
+  EXPECT_EQ(InFolder::get(target), "old contents");
   if (kind == Target::ReadOnlyFile) {
     EXPECT_EQ(fs::status(target).permissions(),
               fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
@@ -522,7 +512,7 @@ bool prepareTarget(const std::string& target, Target kind) {
   switch (kind) {
     case Target::Folder:
       fs::create_directory(target);
-      InTempFolder::put(target + "/inside", "x");
+      InFolder::put(target + "/inside", "x");
       return true;
     case Target::Fifo: EXPECT_EQ(::mkfifo(target.c_str(), 0666), 0); return true;
     case Target::Socket: makeSocket(target); return true;
@@ -533,7 +523,7 @@ bool prepareTarget(const std::string& target, Target kind) {
       return true;
     default: break;
   }
-  InTempFolder::put(target, "old contents");
+  InFolder::put(target, "old contents");
   if (kind == Target::ReadOnlyFile) ::chmod(target.c_str(), 0444);
   return true;
 }
@@ -668,7 +658,7 @@ const std::vector<Save>& saves() {
   return all;
 }
 
-using SavesKeep = InTempFolder;
+using SavesKeep = InFolder;
 
 // A save onto a symbolic link writes the file the link points to and keeps the link.
 TEST_F(SavesKeep, SymbolicLinks) {
@@ -846,7 +836,7 @@ TEST_F(SavesKeep, OwnerAndGroup) {
 
 // --- Every project saved opens again ---------------------------------------------------------
 
-using SizeLimit = InTempFolder;
+using SizeLimit = InFolder;
 
 const std::string kUsersLine =
     "Wipe with \"solvent A\", dry 10 min at 23 \xC2\xB0"

@@ -18,6 +18,7 @@
 #include "io/project_file.h"
 #include "plan/compare.h"
 #include "plan/fdocctl.h"
+#include "temp_folder.h"
 #include "windows.h"
 
 namespace kormist {
@@ -103,18 +104,7 @@ struct Program {
   }
 };
 
-struct Revisions : ::testing::Test {
-  fs::path before = fs::current_path();
-  fs::path folder;
-  Revisions() {
-    std::string pattern = (fs::temp_directory_path() / "kormist-revisions-XXXXXX").string();
-    folder = ::mkdtemp(pattern.data());
-    fs::current_path(folder);
-  }
-  ~Revisions() override {
-    fs::current_path(before);
-    fs::remove_all(folder);
-  }
+struct Revisions : InTempFolder {
   static std::string get(const std::string& name) { return readFile(name, 1LL << 30).bytes.value_or(""); }
 };
 

@@ -14,6 +14,7 @@
 #include "forms/app.h"
 #include "io/files.h"
 #include "scenario/script.h"
+#include "temp_folder.h"
 #include "windows.h"
 
 namespace kormist {
@@ -85,19 +86,7 @@ std::vector<Case> cases() {
   };
 }
 
-struct SystemMessages : ::testing::Test {
-  fs::path before = fs::current_path();
-  fs::path folder;
-  SystemMessages() {
-    std::string pattern = (fs::temp_directory_path() / "kormist-messages-XXXXXX").string();
-    folder = ::mkdtemp(pattern.data());
-    fs::current_path(folder);
-  }
-  ~SystemMessages() override {
-    fs::current_path(before);
-    fs::remove_all(folder);
-  }
-};
+struct SystemMessages : InTempFolder {};
 
 TEST_F(SystemMessages, AreEnglishOnAGermanDesktop) {
   const GermanMessages german;

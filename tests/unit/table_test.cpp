@@ -7,21 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "../quiet_desk.h"
 #include "forms/app.h"
 
 namespace forms {
 namespace {
 
 using Rows = std::vector<Table::Row>;
-
-struct QuietPlatform : Platform {
-  Answer message(const MessageBox& box) override { return box.defaultButton; }
-  std::optional<std::string> input(const InputBox&) override { return std::nullopt; }
-  std::optional<std::string> fileDialog(const FileDialog&) override { return std::nullopt; }
-  void runModal(Form&) override {}
-  void processEvents(int) override {}
-  Size screenSize() const override { return {19200, 15360}; }
-};
 
 // What the view hears of each control.
 struct Heard : Observer {
@@ -46,7 +38,7 @@ class Comparison : public Form {
 };
 
 struct TableTest : ::testing::Test {
-  QuietPlatform platform;
+  QuietDesk platform;
   App app{platform};
   Heard heard;
   TableTest() {
