@@ -14,6 +14,19 @@ std::string joinLines(std::initializer_list<std::string_view> lines) {
   return out;
 }
 
+std::vector<std::string> splitLines(std::string_view text) {
+  std::vector<std::string> lines;
+  size_t from = 0;
+  for (;;) {
+    const size_t at = text.find('\n', from);
+    std::string line(text.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from));
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(std::move(line));
+    if (at == std::string_view::npos) return lines;
+    from = at + 1;
+  }
+}
+
 std::string trimmed(std::string_view text) {
   constexpr std::string_view kBlanks = " \t\r\n";
   const size_t first = text.find_first_not_of(kBlanks);

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "forms/app.h"
 
@@ -18,6 +19,9 @@ namespace kormist {
 //       "the second.",
 //   });
 std::string joinLines(std::initializer_list<std::string_view> lines);
+// The lines of a text, each without its line end (CR LF or LF); a text with no line break
+// is one line, an empty text one empty line.
+std::vector<std::string> splitLines(std::string_view text);
 
 // The text without its leading and trailing blanks (spaces, tabs, line breaks).
 std::string trimmed(std::string_view text);

@@ -101,19 +101,6 @@ Answers currentAnswers(const ProjectAnnex& annex) {
   return answers;
 }
 
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t from = 0;
-  for (;;) {
-    const size_t at = text.find('\n', from);
-    std::string line = text.substr(from, at == std::string::npos ? std::string::npos : at - from);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(std::move(line));
-    if (at == std::string::npos) return lines;
-    from = at + 1;
-  }
-}
-
 }  // namespace
 
 std::optional<std::string> heldPlanText(const ProjectContents& contents) {
@@ -266,8 +253,8 @@ std::vector<Difference> compareProjects(const App& kinds, const ProjectContents&
   const std::optional<std::string> planA = heldPlanText(mine);
   const std::optional<std::string> planB = heldPlanText(other);
   if (planA && planB && *planA != *planB) {
-    const std::vector<std::string> linesA = linesOf(*planA);
-    const std::vector<std::string> linesB = linesOf(*planB);
+    const std::vector<std::string> linesA = splitLines(*planA);
+    const std::vector<std::string> linesB = splitLines(*planB);
     for (const LineChange& change : changedLines(linesA, linesB)) {
       const std::string lineA = change.mine == 0 ? std::string() : linesA[change.mine - 1];
       const std::string lineB = change.other == 0 ? std::string() : linesB[change.other - 1];

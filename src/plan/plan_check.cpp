@@ -16,19 +16,6 @@ using namespace forms;
 
 namespace {
 
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (true) {
-    const size_t end = text.find('\n', start);
-    std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(std::move(line));
-    if (end == std::string::npos) return lines;
-    start = end + 1;
-  }
-}
-
 // The stages of the plan in their order: its session's window, the name it has in
 // Sessions Completed, and its check box in Process Selection (none: always in the plan).
 struct PlanStage {
@@ -87,7 +74,7 @@ std::optional<Stage> stageOfWindow(std::string_view window) {
 bool inCompleted(const App& app, const char* session) {
   const Form* sessions = app.find(Sescomp::kName);
   if (sessions == nullptr) return false;
-  for (const std::string& line : linesOf(static_cast<const Sescomp*>(sessions)->Text2.text()))
+  for (const std::string& line : splitLines(static_cast<const Sescomp*>(sessions)->Text2.text()))
     if (sameName(trimmed(line), session)) return true;
   return false;
 }
@@ -105,7 +92,7 @@ bool holdsOnlyTemplate(const std::string& text) {
       "Recorded Specification:",
   };
   bool heading = false;
-  for (const std::string& line : linesOf(text)) {
+  for (const std::string& line : splitLines(text)) {
     const std::string bare = trimmed(line);
     if (bare.empty()) continue;
     const bool isHeading =
