@@ -21,6 +21,7 @@
 
 #include "../german_messages.h"
 #include "app/procseln.h"
+#include "app/qmain.h"
 #include "forms/app.h"
 #include "plan/fdocctl.h"
 #include "plan/fquplan.h"
@@ -438,6 +439,41 @@ class DocumentsTest : public QObject {
       QVERIFY2(pages[p].contains("DRAFT") != approved, qPrintable(pages[p]));
       QVERIFY(pages[p].trimmed().startsWith("Quality Plan QP/IC-0042 - Revision A - " + status));
     }
+  }
+
+  // Every export and the print end with the revision history: a line per revision issued,
+  // oldest first.
+  void everyExportEndsWithTheRevisionHistory() {
+    kormist::Project& project = app->form<kormist::MdiMain>().project;
+    project.addRevision({.label = "A", .date = "2027-01-03", .note = "First issue", .prepared = "J. Smith"});
+    project.addRevision({.label = "B",
+                         .date = "2027-02-01",
+                         .note = "Cure at 60 C",
+                         .prepared = "J. Smith",
+                         .approved = "R. Adams"});
+    const QRegularExpression history(
+        R"(REVISION HISTORY\s+Rev +Date +Change +Prepared by +Approved by\s+A +2027-01-03 +First issue +J\. Smith\s+)"
+        R"(B +2027-02-01 +Cure at 60 C +J\. Smith +R\. Adams\s*$)");
+    bool ok = false;
+    exportAs("mnuexportpdf", "history.pdf");
+    const QString pdf = run("pdftotext", {"-layout", folder.filePath("history.pdf"), "-"}, &ok);
+    QVERIFY(ok);
+    QVERIFY2(pdf.contains(history), qPrintable(pdf.right(600)));
+    QVERIFY(printTo(folder.filePath("printed.pdf")));
+    const QString printed = run("pdftotext", {"-layout", folder.filePath("printed.pdf"), "-"}, &ok);
+    QVERIFY(ok);
+    QVERIFY2(printed.contains(history), qPrintable(printed.right(600)));
+    exportAs("mnuexporthtml", "history.html");
+    QFile html(folder.filePath("history.html"));
+    QVERIFY(html.open(QIODevice::ReadOnly));
+    QTextDocument back;
+    back.setHtml(QString::fromUtf8(html.readAll()));
+    QVERIFY2(back.toPlainText().contains(history), qPrintable(back.toPlainText().right(600)));
+    exportAs("mnuexportodt", "history.odt");
+    const QString content = run("unzip", {"-p", folder.filePath("history.odt"), "content.xml"}, &ok);
+    QVERIFY(ok);
+    QVERIFY(content.contains("REVISION HISTORY"));
+    QVERIFY(content.indexOf("First issue") < content.indexOf("Cure at 60 C"));
   }
 
   // The export dialogs propose the plan's number and revision, the characters a file name
