@@ -188,7 +188,12 @@ class TableTest : public QObject {
     QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("80 C, 30 min"));
     const QList<QAccessibleInterface*> headers = cell->tableCellInterface()->columnHeaderCells();
     QCOMPARE(headers.size(), 1);
-    QCOMPARE(headers.first()->text(QAccessible::Name), QStringLiteral("Right"));
+    const QString heading = headers.first()->text(QAccessible::Name);
+    // Qt makes these header cells for the caller and keeps them nowhere: handing them to its
+    // cache is the way to have them deleted.
+    for (QAccessibleInterface* header : headers)
+      QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(header));
+    QCOMPARE(heading, QStringLiteral("Right"));
     // Rows the program sets later are read too.
     w.grid.setRows({{"Cure", "60 C", "80 C"}});
     QCOMPARE(table->rowCount(), 1);
