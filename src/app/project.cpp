@@ -78,7 +78,22 @@ void Project::startAfresh() {
   kept_.clear();
   record.clear();
   revisions_.clear();
+  revisionsChanged();
   path_.clear();
+}
+
+void Project::addRevision(ProjectRevision revision) {
+  revisions_.push_back(std::move(revision));
+  revisionsChanged();
+}
+
+void Project::withdrawLatestRevision() {
+  if (!revisions_.empty()) revisions_.pop_back();
+  revisionsChanged();
+}
+
+void Project::revisionsChanged() {
+  if (showRevisions) showRevisions(!revisions_.empty());
 }
 
 // --- What the windows hold --------------------------------------------------------------
@@ -290,10 +305,11 @@ ReadFailure Project::readFrom(const std::string& path) {
     std::vector<Decision> decisions;
     for (const DecisionTexts& texts : annex->decisions) decisions.push_back(decisionOf(texts));
     record.restore(std::move(decisions));
-    snapshot();
   }
   // The revisions are the file's: a classic file has none.
   revisions_ = std::move(revisions);
+  revisionsChanged();
+  if (annex) snapshot();
   settling_ = false;
   path_ = path;
   updateCaption();

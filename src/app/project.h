@@ -36,6 +36,9 @@ class Project final : public forms::Document, public forms::WindowWatcher {
   std::function<void(const std::string& caption)> showCaption;
   // The recent project files, most recent first.
   std::function<void(const std::vector<std::string>& paths)> showRecent;
+  // Whether the project holds revisions, whenever that may have changed (before a save
+  // that writes them, after a file or a new project brings others).
+  std::function<void(bool any)> showRevisions;
 
   // Whether a file of this name is one the program opens as a project: its extension
   // is ".prj", in any letter case.
@@ -84,10 +87,8 @@ class Project final : public forms::Document, public forms::WindowWatcher {
   const std::vector<ProjectRevision>& revisions() const { return revisions_; }
   // Issuing a revision: it is added, and the project saved with it; a save that fails
   // withdraws it again (no other change takes one back).
-  void addRevision(ProjectRevision revision) { revisions_.push_back(std::move(revision)); }
-  void withdrawLatestRevision() {
-    if (!revisions_.empty()) revisions_.pop_back();
-  }
+  void addRevision(ProjectRevision revision);
+  void withdrawLatestRevision();
 
   // The decisions made in the project's windows, kept in its file with them.
   DecisionRecord record;
@@ -120,6 +121,7 @@ class Project final : public forms::Document, public forms::WindowWatcher {
   void remember(const std::string& path);
   void storeRecent(const std::vector<std::string>& paths);
   void updateCaption();
+  void revisionsChanged();
   // The value a record holds now, without creating a window: its control's, else the
   // text kept for it, else nothing (whatever a new window gives it).
   std::optional<std::string_view> current(const ProjectRecord& record) const;

@@ -58,6 +58,8 @@ MdiMain::MdiMain(App& application) : Form(application, kName, FormKind::Main) {
     if (caption != this->caption()) setCaption(caption);
   };
   project.showRecent = [this](const std::vector<std::string>& paths) { showRecent(paths); };
+  // Compare with Revision is there once the project holds a revision.
+  project.showRevisions = [this](bool any) { mnucomparerev.setEnabled(any); };
   // Save Project's last step before its report, wherever the save was asked for.
   files_.afterWriting = [this] { app().show<Procseln>(); };
   app().keepBeforeEnd(kProjectAskedBeforeEnd, project, files_);
@@ -70,12 +72,10 @@ MdiMain::~MdiMain() { app().forgetBeforeEnd(project); }
 
 void MdiMain::load() {
   centreOnScreen();
+  mnucomparerev.setEnabled(false);
   showFirstWindows();
   project.begin();
-  showRevisionItems();
 }
-
-void MdiMain::showRevisionItems() { mnucomparerev.setEnabled(!project.revisions().empty()); }
 
 void MdiMain::showFirstWindows() {
   app().show<Procseln>();
@@ -92,7 +92,6 @@ void MdiMain::mnunew_Click() {
   setCaption(kAppTitle);
   showFirstWindows();
   project.begin();
-  showRevisionItems();
   // As after the splash: Process Selection in front in the main window, which has the
   // keyboard, not Sessions Completed that was shown again.
   bringSelectionToFront();
@@ -123,7 +122,6 @@ void MdiMain::bringSelectionToFront() {
 void MdiMain::intoProject(const std::function<std::optional<std::string>()>& choose) {
   if (!files_.saveFirst(project)) return;
   if (const std::optional<std::string> path = choose()) files_.open(project, *path);
-  showRevisionItems();
   bringSelectionToFront();
 }
 
@@ -186,7 +184,6 @@ void MdiMain::mnurevision_Click() {
     files_.warn(why);
     return;
   }
-  showRevisionItems();
   app().message({.text = "Revision " + label + " has been issued and saved in " + fileNameOf(path) + ".",
                  .title = "Issue Revision",
                  .icon = Icon::Information});

@@ -125,8 +125,6 @@ class MdiMain : public forms::Form {
   // dialog) opens, then Process Selection ends up as the active child.
   void intoProject(const std::function<std::optional<std::string>()>& choose);
   void bringSelectionToFront();
-  // Compare with Revision is there once the project holds a revision.
-  void showRevisionItems();
   // Process Selection, and Sessions Completed in front of the program's other windows.
   void showFirstWindows();
 

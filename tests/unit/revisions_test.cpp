@@ -91,9 +91,10 @@ struct Desk : QueuedPathsDesk {
 struct Program {
   Desk platform;
   forms::App app{platform};
+  // The main window shown, as the splash's OK leaves it.
   Program() {
     installWindows(app);
-    app.form<MdiMain>();
+    app.show<MdiMain>();
   }
   MdiMain& main() { return app.form<MdiMain>(); }
   Project& project() { return main().project; }
@@ -153,9 +154,32 @@ TEST_F(Revisions, TheFileKeepsEachRevisionWholeAndReopensAsItWas) {
   ASSERT_TRUE(again.platform.warnings().empty());
   ASSERT_EQ(again.project().revisions().size(), 2u);
   EXPECT_TRUE(again.main().mnucomparerev.enabled());
-  again.platform.paths.push_back("rv.prj");
+  again.platform.paths.push_back("again.prj");
   again.main().mnusave_Click();
-  EXPECT_EQ(get("rv.prj"), bytes);
+  EXPECT_EQ(get("again.prj"), bytes);
+}
+
+// The file of a first revision holds what the program shows after it (Compare with
+// Revision there), so that it reopens to a save of the very same bytes.
+TEST_F(Revisions, AFirstRevisionReopensToTheSameBytes) {
+  {
+    Program program;
+    program.platform.paths.push_back("rv.prj");
+    program.issue("First issue");
+    EXPECT_TRUE(program.main().mnucomparerev.enabled());
+  }
+  const std::string bytes = get("rv.prj");
+  Program again;
+  EXPECT_FALSE(again.main().mnucomparerev.enabled());
+  again.platform.paths.push_back("rv.prj");
+  again.main().mnuopen_Click();
+  EXPECT_TRUE(again.main().mnucomparerev.enabled());
+  EXPECT_FALSE(again.project().changed());
+  again.platform.paths.push_back("again.prj");
+  again.main().mnusave_Click();
+  EXPECT_EQ(get("again.prj"), bytes);
+  again.main().mnunew_Click();
+  EXPECT_FALSE(again.main().mnucomparerev.enabled());
 }
 
 // A revision that would take the file past the limit is refused, and so is any failed
