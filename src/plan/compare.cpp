@@ -237,15 +237,17 @@ std::vector<Difference> compareProjects(const App& kinds, const ProjectContents&
   {
     const Answers answersA = currentAnswers(mine.annex);
     const Answers answersB = currentAnswers(other.annex);
-    const auto find = [](const Answers& answers, const auto& key) -> std::string {
-      const auto at =
-          std::find_if(answers.begin(), answers.end(), [&](const auto& a) { return a.first == key; });
-      return at == answers.end() ? std::string() : at->second;
+    const auto find = [](const Answers& answers, const std::pair<std::string, std::string>& key) {
+      return std::find_if(answers.begin(), answers.end(), [&](const auto& a) { return a.first == key; });
     };
-    for (const auto& [key, answer] : answersA) rows.add(key.first, key.second, answer, find(answersB, key));
-    for (const auto& [key, answer] : answersB)
-      if (std::none_of(answersA.begin(), answersA.end(), [&](const auto& a) { return a.first == key; }))
-        rows.add(key.first, key.second, std::string(), answer);
+    for (const auto& answer : answersA) {
+      const auto other = find(answersB, answer.first);
+      rows.add(answer.first.first, answer.first.second, answer.second,
+               other == answersB.end() ? std::string() : other->second);
+    }
+    for (const auto& answer : answersB)
+      if (find(answersA, answer.first) == answersA.end())
+        rows.add(answer.first.first, answer.first.second, std::string(), answer.second);
   }
   for (Difference& row : sessions.take())
     rows.addAlways(std::move(row.stage), std::move(row.item), row.mine, row.other);

@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the project-file reader: decoding, the record reader, the
-// check of the 30 records and the annex. A project that was read is written and read
-// back the same, its annex too, and written again gives the same bytes.
+// check of the 30 records, the annex and its revisions. A project that was read is
+// written and read back the same, its annex and revisions too, and written again gives
+// the same bytes.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -18,12 +19,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!check.annex && !bytes.ends_with('\n')) __builtin_trap();
     const std::vector<std::string_view> values(check.values->begin(), check.values->end());
     const kormist::ProjectAnnex* annex = check.annex ? &*check.annex : nullptr;
-    const std::string written = kormist::projectFileBytes(values, annex);
+    if (!check.annex && !check.revisions.empty()) __builtin_trap();
+    const std::string written = kormist::projectFileBytes(values, annex, check.revisions);
     const kormist::ProjectCheck again = kormist::readProjectFile(written);
     if (!again.values || *again.values != *check.values) __builtin_trap();
-    if (again.annex != check.annex) __builtin_trap();
+    if (again.annex != check.annex || again.revisions != check.revisions) __builtin_trap();
     const std::vector<std::string_view> values2(again.values->begin(), again.values->end());
-    if (kormist::projectFileBytes(values2, again.annex ? &*again.annex : nullptr) != written)
+    if (kormist::projectFileBytes(values2, again.annex ? &*again.annex : nullptr, again.revisions) != written)
       __builtin_trap();
   } else if (check.problem.empty() && check.newerFormat == 0) {
     __builtin_trap();  // a refused file always says why
