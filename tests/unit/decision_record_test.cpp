@@ -16,6 +16,7 @@
 #include "forms/app.h"
 #include "io/record_export.h"
 #include "io/savename.h"
+#include "program.h"
 #include "windows.h"
 
 namespace kormist {
@@ -166,14 +167,7 @@ struct Desk : QuietDesk {
   forms::LocalTime now() const override { return clock; }
 };
 
-struct Program {
-  Desk desk;
-  forms::App app{desk};
-  Program() {
-    installWindows(app);
-    app.start(kFirstWindow);
-    app.userClick(app.form<Startup>().Command2);
-  }
+struct Program : PastTheSplash<Desk> {
   const DecisionRecord& record() { return app.form<MdiMain>().project.record; }
 };
 

@@ -17,6 +17,7 @@
 #include "forms/app.h"
 #include "plan/fcheck.h"
 #include "plan/fdocctl.h"
+#include "program.h"
 #include "windows.h"
 
 namespace kormist {
@@ -83,15 +84,7 @@ TEST(DocumentControl, TheExportNameIsTheNumberAndRevisionThatAFileNameCanHold) {
   EXPECT_EQ(planExportName("", v), "Quality Plan rev B");
 }
 
-struct Program {
-  QuietDesk desk;
-  forms::App app{desk};
-  Program() {
-    installWindows(app);
-    app.start(kFirstWindow);
-    app.userClick(app.form<Startup>().Command2);
-  }
-};
+using Program = PastTheSplash<QuietDesk>;
 
 TEST(CheckPlanWindow, ADoubleClickOnALineOpensTheWindowOfItsFinding) {
   Program p;

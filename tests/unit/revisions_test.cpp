@@ -18,6 +18,7 @@
 #include "io/project_file.h"
 #include "plan/compare.h"
 #include "plan/fdocctl.h"
+#include "program.h"
 #include "temp_folder.h"
 #include "windows.h"
 
@@ -88,19 +89,11 @@ struct Desk : QueuedPathsDesk {
   forms::LocalTime now() const override { return {2027, 1, 3, 10, 30}; }
 };
 
-struct Program {
-  Desk platform;
-  forms::App app{platform};
-  // The main window shown, as the splash's OK leaves it.
-  Program() {
-    installWindows(app);
-    app.show<MdiMain>();
-  }
-  MdiMain& main() { return app.form<MdiMain>(); }
+struct Program : PastTheSplash<Desk> {
   Project& project() { return main().project; }
   Fdocctl& control() { return app.form<Fdocctl>(); }
   void issue(const std::string& note) {
-    platform.inputs.push_back(note);
+    desk.inputs.push_back(note);
     main().mnurevision_Click();
   }
 };
@@ -118,7 +111,7 @@ TEST_F(Revisions, TheFileKeepsEachRevisionWholeAndReopensAsItWas) {
     Program program;
     program.app.form<Procseln>().Text1.setText("QP-1");
     program.control().preptxt.setText("J. Doe");
-    program.platform.paths.push_back("rv.prj");
+    program.desk.paths.push_back("rv.prj");
     program.issue("First issue");
     ASSERT_EQ(program.project().revisions().size(), 1u);
     program.app.form<Procseln>().Text1.setText("QP-2");
@@ -126,7 +119,7 @@ TEST_F(Revisions, TheFileKeepsEachRevisionWholeAndReopensAsItWas) {
     program.issue("Second issue");
     ASSERT_EQ(program.project().revisions().size(), 2u);
     EXPECT_EQ(program.control().revtxt.text(), "C");
-    EXPECT_TRUE(program.platform.warnings().empty());
+    EXPECT_TRUE(program.desk.warnings().empty());
     bytes = get("rv.prj");
 
     const std::vector<ProjectRevision>& revisions = program.project().revisions();
@@ -149,12 +142,12 @@ TEST_F(Revisions, TheFileKeepsEachRevisionWholeAndReopensAsItWas) {
               (Difference{"Project Description", "Quality Plan/Inspection Checklist No.", "QP-2", "QP-1"}));
   }
   Program again;
-  again.platform.paths.push_back("rv.prj");
+  again.desk.paths.push_back("rv.prj");
   again.main().mnuopen_Click();
-  ASSERT_TRUE(again.platform.warnings().empty());
+  ASSERT_TRUE(again.desk.warnings().empty());
   ASSERT_EQ(again.project().revisions().size(), 2u);
   EXPECT_TRUE(again.main().mnucomparerev.enabled());
-  again.platform.paths.push_back("again.prj");
+  again.desk.paths.push_back("again.prj");
   again.main().mnusave_Click();
   EXPECT_EQ(get("again.prj"), bytes);
 }
@@ -164,18 +157,18 @@ TEST_F(Revisions, TheFileKeepsEachRevisionWholeAndReopensAsItWas) {
 TEST_F(Revisions, AFirstRevisionReopensToTheSameBytes) {
   {
     Program program;
-    program.platform.paths.push_back("rv.prj");
+    program.desk.paths.push_back("rv.prj");
     program.issue("First issue");
     EXPECT_TRUE(program.main().mnucomparerev.enabled());
   }
   const std::string bytes = get("rv.prj");
   Program again;
   EXPECT_FALSE(again.main().mnucomparerev.enabled());
-  again.platform.paths.push_back("rv.prj");
+  again.desk.paths.push_back("rv.prj");
   again.main().mnuopen_Click();
   EXPECT_TRUE(again.main().mnucomparerev.enabled());
   EXPECT_FALSE(again.project().changed());
-  again.platform.paths.push_back("again.prj");
+  again.desk.paths.push_back("again.prj");
   again.main().mnusave_Click();
   EXPECT_EQ(get("again.prj"), bytes);
   again.main().mnunew_Click();
@@ -186,7 +179,7 @@ TEST_F(Revisions, AFirstRevisionReopensToTheSameBytes) {
 // save: no revision, the label and the status as they were, the file untouched.
 TEST_F(Revisions, AFailedSaveIssuesNothing) {
   Program program;
-  program.platform.paths.push_back("rv.prj");
+  program.desk.paths.push_back("rv.prj");
   program.main().mnusave_Click();
   const std::string saved = get("rv.prj");
   program.control().apprtxt.setText("K. Roe");
@@ -194,10 +187,10 @@ TEST_F(Revisions, AFailedSaveIssuesNothing) {
   program.control().apprvopt.setValue(1);
   // The record text alone fits; with its frozen copy the file would not.
   program.app.form("fqdsr")->control("performtxt")->setText(std::string(40 * 1024 * 1024, 'x'));
-  program.platform.shown.clear();
+  program.desk.shown.clear();
   program.issue("Too large");
-  ASSERT_EQ(program.platform.warnings().size(), 1u);
-  EXPECT_EQ(program.platform.warnings()[0].text,
+  ASSERT_EQ(program.desk.warnings().size(), 1u);
+  EXPECT_EQ(program.desk.warnings()[0].text,
             "Revision A has not been issued: the project could not be saved as rv.prj: it is larger than 64 "
             "MiB. Nothing has been changed.");
   EXPECT_TRUE(program.project().revisions().empty());
@@ -212,7 +205,7 @@ TEST_F(Revisions, AFailedSaveIssuesNothing) {
 TEST_F(Revisions, AFileWhoseRevisionCannotBeReadIsRefused) {
   {
     Program program;
-    program.platform.paths.push_back("rv.prj");
+    program.desk.paths.push_back("rv.prj");
     program.issue("First issue");
   }
   std::string bytes = get("rv.prj");
@@ -224,13 +217,13 @@ TEST_F(Revisions, AFileWhoseRevisionCannotBeReadIsRefused) {
   ASSERT_TRUE(saveFile("bad.prj", bytes).empty());
   Program program;
   program.app.form<Procseln>().Text1.setText("kept");
-  program.platform.paths.push_back("bad.prj");
+  program.desk.paths.push_back("bad.prj");
   program.main().mnuopen_Click();
-  ASSERT_EQ(program.platform.warnings().size(), 1u);
+  ASSERT_EQ(program.desk.warnings().size(), 1u);
   EXPECT_NE(
-      program.platform.warnings()[0].text.find("names a window that the program does not have (\"nosuch\")"),
+      program.desk.warnings()[0].text.find("names a window that the program does not have (\"nosuch\")"),
       std::string::npos)
-      << program.platform.warnings()[0].text;
+      << program.desk.warnings()[0].text;
   EXPECT_TRUE(program.project().revisions().empty());
   EXPECT_EQ(program.app.form<Procseln>().Text1.text(), "kept");
 }
