@@ -223,17 +223,6 @@ void MdiMain::mnucomparefile_Click() {
 
 namespace {
 
-FileKind recordKind(const char* filter, const char* extension) {
-  return {
-      .filter = filter,
-      .extension = extension,
-      .notWritten = "The decision record could not be exported as {path}: {why}. No file has been changed.",
-      .written = {.text = "File Successfully saved as {path}",
-                  .title = "File saved",
-                  .icon = Icon::Information},
-      .naming = FileKind::Naming::Export};
-}
-
 // The path without the extension of its file name: "work/plan" of "work/plan.prj".
 std::string stemOf(const std::string& path) {
   const size_t slash = path.find_last_of('/');
@@ -251,24 +240,18 @@ void MdiMain::exportRecord(const FileKind& kind, const std::function<std::string
 }
 
 void MdiMain::mnurecordhtml_Click() {
-  static const FileKind html = recordKind("HTML Documents (*.html)| *.html", "html");
+  static const FileKind html = exportKind("decision record", "HTML Documents (*.html)| *.html", "html");
   exportRecord(html, [this] {
     RecordDocument document = recordDocument(app(), project.record, project.path());
     for (auto& row : documentControlRows(documentControlOf(app())))
       document.description.push_back(std::move(row));
-    const HistoryRow& headings = historyHeadings();
-    document.closing = HtmlTable{.heading = "Revision history",
-                                 .columns = {headings.begin(), headings.end()},
-                                 .rows = {},
-                                 .none = "No revision has been issued."};
-    for (const HistoryRow& row : revisionHistory(project.revisions()))
-      document.closing->rows.emplace_back(row.begin(), row.end());
+    document.closing = revisionHistoryTable(project.revisions());
     return decisionRecordHtml(document);
   });
 }
 
 void MdiMain::mnurecordcsv_Click() {
-  static const FileKind csv = recordKind("CSV Files (*.csv)| *.csv", "csv");
+  static const FileKind csv = exportKind("decision record", "CSV Files (*.csv)| *.csv", "csv");
   exportRecord(csv, [this] { return decisionRecordCsv(recordRows(project.record)); });
 }
 

@@ -108,7 +108,7 @@ std::optional<std::string> heldPlanText(const ProjectContents& contents) {
   for (const WindowState& window : contents.annex.windows) {
     if (!sameName(window.name, Fquplan::kName)) continue;
     for (const WindowDatum& datum : window.own)
-      if (datum.name == "edited plan") return datum.value;
+      if (datum.name == Fquplan::kEditedPlanState) return datum.value;
   }
   return std::nullopt;
 }
@@ -165,7 +165,6 @@ std::vector<Difference> compareProjects(const App& kinds, const ProjectContents&
   Side a(kinds, mine);
   Side b(kinds, other);
   Rows rows;
-  Rows sessions;  // named before the windows' texts, shown after the answers
   std::set<std::string> named;
   const auto name = [&](const Form& form, const Control& control) {
     named.insert(lower(qualified(form, control)));
@@ -199,17 +198,6 @@ std::vector<Difference> compareProjects(const App& kinds, const ProjectContents&
         rows.add("Document Control", rowsA[i].first, rowsA[i].second, rowsB[i].second);
     const Form& control = *a.window(Fdocctl::kName);
     for (const Control* c : control.controls()) name(control, *c);
-  }
-  // Sessions Completed: what has been completed and what comes next.
-  {
-    auto& sessionsA = static_cast<Sescomp&>(*a.window(Sescomp::kName));
-    auto& sessionsB = static_cast<Sescomp&>(*b.window(Sescomp::kName));
-    for (auto [label, text] :
-         {std::pair{&Sescomp::Label2, &Sescomp::Text2}, std::pair{&Sescomp::Label3, &Sescomp::Text3}}) {
-      sessions.add("Sessions Completed", squeezed((sessionsA.*label).caption()), (sessionsA.*text).text(),
-                   (sessionsB.*text).text());
-      name(sessionsA, sessionsA.*text);
-    }
   }
   // Every other text the user types into a window: the 30 records' texts always, the
   // others where both sides had made the window (a window one side never made has no
@@ -249,8 +237,16 @@ std::vector<Difference> compareProjects(const App& kinds, const ProjectContents&
       if (find(answersA, answer.first) == answersA.end())
         rows.add(answer.first.first, answer.first.second, std::string(), answer.second);
   }
-  for (Difference& row : sessions.take())
-    rows.addAlways(std::move(row.stage), std::move(row.item), row.mine, row.other);
+  // Sessions Completed: what has been completed and what comes next.
+  {
+    auto& sessionsA = static_cast<Sescomp&>(*a.window(Sescomp::kName));
+    auto& sessionsB = static_cast<Sescomp&>(*b.window(Sescomp::kName));
+    for (auto [label, text] :
+         {std::pair{&Sescomp::Label2, &Sescomp::Text2}, std::pair{&Sescomp::Label3, &Sescomp::Text3}}) {
+      rows.add("Sessions Completed", squeezed((sessionsA.*label).caption()), (sessionsA.*text).text(),
+               (sessionsB.*text).text());
+    }
+  }
   // The plan's text, where both hold one.
   const std::optional<std::string> planA = heldPlanText(mine);
   const std::optional<std::string> planB = heldPlanText(other);

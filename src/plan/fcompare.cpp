@@ -4,6 +4,7 @@
 #include "app/qmain.h"
 #include "io/files.h"
 #include "io/record_export.h"
+#include "plan/fquplan.h"
 
 namespace kormist {
 
@@ -51,31 +52,17 @@ void Fcompare::fill() {
 
 // --- Exports ----------------------------------------------------------------------------
 
-namespace {
-
-FileKind comparisonKind(const char* filter, const char* extension) {
-  return {.filter = filter,
-          .extension = extension,
-          .notWritten = "The comparison could not be exported as {path}: {why}. No file has been changed.",
-          .written = {.text = "File Successfully saved as {path}",
-                      .title = "File saved",
-                      .icon = Icon::Information},
-          .naming = FileKind::Naming::Export};
-}
-
-}  // namespace
-
 void Fcompare::exportAs(const FileKind& kind, const std::function<std::string()>& bytes) {
   files_.saveAs(kind, [&](const std::string& path) { return saveFile(path, bytes()); });
 }
 
 void Fcompare::mnucmpcsv_Click() {
-  static const FileKind csv = comparisonKind("CSV Files (*.csv)| *.csv", "csv");
+  static const FileKind csv = exportKind("comparison", "CSV Files (*.csv)| *.csv", "csv");
   exportAs(csv, [this] { return tableCsv(comparisonColumns(), difftbl.rows()); });
 }
 
 void Fcompare::mnucmphtml_Click() {
-  static const FileKind html = comparisonKind("HTML Documents (*.html)| *.html", "html");
+  static const FileKind html = exportKind("comparison", "HTML Documents (*.html)| *.html", "html");
   exportAs(html, [this] {
     const Project& project = app().form<MdiMain>().project;
     TableDocument document{

@@ -96,7 +96,6 @@ namespace {
 
 constexpr const char* kValuePrefix = "quality data ";
 constexpr const char* kStages = "stages";
-constexpr const char* kEditedPlan = "edited plan";
 constexpr const char* kPlanSaved = "edited plan saved";
 
 std::string stageDigits(const StageSelection& s) {
@@ -117,7 +116,7 @@ Form::OwnState Fquplan::ownState() const {
     if (!values_[i].empty()) state.emplace_back(kValuePrefix + std::to_string(i + 1), values_[i]);
   state.emplace_back(kStages, stageDigits(stages_));
   if (Text1.text() != composePlan(textsOf(values_), stages_)) {
-    state.emplace_back(kEditedPlan, Text1.text());
+    state.emplace_back(kEditedPlanState, Text1.text());
     state.emplace_back(kPlanSaved, plan.changed() ? "0" : "1");
   }
   return state;
@@ -144,7 +143,7 @@ std::string Fquplan::restoreOwnState(const OwnState& state, size_t& fault) {
         return "the plan's stages are not five digits 0 or 1";
       stages =
           StageSelection{value[0] == '1', value[1] == '1', value[2] == '1', value[3] == '1', value[4] == '1'};
-    } else if (name == kEditedPlan) {
+    } else if (name == kEditedPlanState) {
       edited = &value;
     } else if (name == kPlanSaved) {
       if (value != "0" && value != "1") return "whether the plan was saved is not 0 or 1";
@@ -175,6 +174,14 @@ const MessageBox kWritten{
     .text = "File Successfully saved as {path}", .title = "File saved", .icon = Icon::Information};
 
 }  // namespace
+
+FileKind exportKind(const std::string& what, const char* filter, const char* extension) {
+  return {.filter = filter,
+          .extension = extension,
+          .notWritten = "The " + what + " could not be exported as {path}: {why}. No file has been changed.",
+          .written = kWritten,
+          .naming = FileKind::Naming::Export};
+}
 
 const DocumentTexts& PlanDocument::texts() const {
   static const DocumentTexts texts{
@@ -243,17 +250,9 @@ void Fquplan::proposeExportName() {
 }
 
 void Fquplan::exportPlan(DocumentFormat format) {
-  const auto kind = [](const char* filter, const char* extension) {
-    return FileKind{
-        .filter = filter,
-        .extension = extension,
-        .notWritten = "The quality plan could not be exported as {path}: {why}. No file has been changed.",
-        .written = kWritten,
-        .naming = FileKind::Naming::Export};
-  };
-  static const FileKind pdf = kind("PDF Documents (*.pdf)| *.pdf", "pdf");
-  static const FileKind odt = kind("ODF Text Documents (*.odt)| *.odt", "odt");
-  static const FileKind html = kind("HTML Documents (*.html)| *.html", "html");
+  static const FileKind pdf = exportKind("quality plan", "PDF Documents (*.pdf)| *.pdf", "pdf");
+  static const FileKind odt = exportKind("quality plan", "ODF Text Documents (*.odt)| *.odt", "odt");
+  static const FileKind html = exportKind("quality plan", "HTML Documents (*.html)| *.html", "html");
   proposeExportName();
   files_.saveAs(
       format == DocumentFormat::Pdf   ? pdf
@@ -271,13 +270,7 @@ void Fquplan::mnuexporthtml_Click() { exportPlan(DocumentFormat::Html); }
 // The table of operations of the plan as composed: the user's edits of the plan's text
 // are not in it.
 void Fquplan::mnuexportcsv_Click() {
-  static const FileKind csv{
-      .filter = "CSV Files (*.csv)| *.csv",
-      .extension = "csv",
-      .notWritten =
-          "The table of operations could not be exported as {path}: {why}. No file has been changed.",
-      .written = kWritten,
-      .naming = FileKind::Naming::Export};
+  static const FileKind csv = exportKind("table of operations", "CSV Files (*.csv)| *.csv", "csv");
   files_.saveAs(csv, [this](const std::string& path) {
     return saveFile(path, operationsTableCsv(textsOf(values_), stages_));
   });

@@ -25,6 +25,12 @@ inline constexpr const char* kQualityDataFile = "quality.dat";
 // needed); an always-empty field is an empty text.
 QualityTexts collectQualityTexts(forms::App& app);
 
+// An export of the program (the plan's PDF, ODT, HTML and table of operations, the
+// decision record's, the comparison's): the extension appended to the name chosen unless
+// it is there, "The <what> could not be exported as ..." when the write fails, and the
+// plan's Save AS report once written.
+forms::FileKind exportKind(const std::string& what, const char* filter, const char* extension);
+
 class Fquplan;
 
 // The plan as a document: the text of its window, the user's edits included, written
@@ -49,6 +55,8 @@ class PlanDocument final : public forms::Document {
 class Fquplan : public forms::Form {
  public:
   static constexpr const char* kName = "fquplan";
+  // The name of the own state that holds the plan's text where the user edited it.
+  static constexpr const char* kEditedPlanState = "edited plan";
   explicit Fquplan(forms::App& app);
   ~Fquplan() override;
 

@@ -75,6 +75,16 @@ std::string revisionHistoryBlock(const std::vector<ProjectRevision>& revisions) 
   return out;
 }
 
+HtmlTable revisionHistoryTable(const std::vector<ProjectRevision>& revisions) {
+  const HistoryRow& headings = historyHeadings();
+  HtmlTable table{.heading = "Revision history",
+                  .columns = {headings.begin(), headings.end()},
+                  .rows = {},
+                  .none = "No revision has been issued."};
+  for (const HistoryRow& row : revisionHistory(revisions)) table.rows.emplace_back(row.begin(), row.end());
+  return table;
+}
+
 ProjectContents liveContents(App& app, Project& project) {
   ProjectContents contents = project.contents();
   if (const auto* plan = dynamic_cast<const Fquplan*>(app.find(Fquplan::kName)))

@@ -9,6 +9,7 @@
 
 #include "app/project.h"
 #include "forms/app.h"
+#include "io/record_export.h"
 
 namespace kormist {
 
@@ -27,6 +28,9 @@ std::vector<HistoryRow> revisionHistory(const std::vector<ProjectRevision>& revi
 // pitch), a change note's line breaks as blanks; "No revision has been issued." while
 // there is none.
 std::string revisionHistoryBlock(const std::vector<ProjectRevision>& revisions);
+// The history as the decision record's HTML ends with it: a table under "Revision
+// history", or "No revision has been issued.".
+HtmlTable revisionHistoryTable(const std::vector<ProjectRevision>& revisions);
 
 // The project as it stands, as a revision freezes it and a comparison reads it: what Save
 // Project writes, and the plan window's text where the window exists.
