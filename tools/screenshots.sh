@@ -5,7 +5,8 @@
 #               maximized inside it and Sessions Completed on top
 #   about.png   after "&Help" / "&About KORMIST"
 #   one picture of every other window (fqdsr.png with each of its frames, ...,
-#   fquplan.png with a plan composed from a filled road), by kormist-shots
+#   fquplan.png with a plan composed from a filled road, fdocctl.png, fcheck.png and
+#   fcompare.png with a revision compared), by kormist-shots
 # Usage: tools/screenshots.sh BUILD_DIR [2]   (the pictures go to BUILD_DIR/screenshots/;
 #   with 2, the same set at QT_SCALE_FACTOR=2 on a screen twice as large, in
 #   BUILD_DIR/screenshots/scale2/)

@@ -12,7 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "app/qmain.h"
 #include "forms/app.h"
+#include "plan/compare.h"
+#include "plan/fcompare.h"
+#include "plan/revisions.h"
 #include "qt/style.h"
 #include "qt/view.h"
 #include "windows.h"
@@ -38,6 +42,34 @@ void show(forms::App& app, const char* window) { app.show(window); }
 void showModal(forms::App& app, const char* window) { app.showModal(*app.form(window)); }
 void close(forms::App& app, const char* window) {
   if (forms::Form* f = app.find(window)) app.destroy(*f);
+}
+
+// Document Control filled in, for its picture and the revision's.
+void fillDocumentControl(forms::App& app) {
+  control(app, "fdocctl", "issuetxt").setText("2027-01-04");
+  control(app, "fdocctl", "preptxt").setText("J. Smith");
+  control(app, "fdocctl", "revwtxt").setText("A. Brown");
+  control(app, "fdocctl", "coordtxt").setText("R. Adams");
+  control(app, "fdocctl", "s2opt").setValue(1);
+  control(app, "fdocctl", "reasontxt").setText("A door panel that comes off may fall on the street.");
+}
+
+// A revision issued of the project as it stands, then a change since: the comparison with
+// it, as Compare with Revision shows it.
+void compareWithARevision(forms::App& app) {
+  kormist::Project& project = app.form<kormist::MdiMain>().project;
+  project.addRevision({.label = "A",
+                       .date = "2027-01-04",
+                       .note = "First issue",
+                       .prepared = "J. Smith",
+                       .contents = kormist::liveContents(app, project)});
+  control(app, "PROCSELN", "Text3").setText("Works quality department, laboratory 4");
+  control(app, "fdocctl", "s1opt").setValue(1);
+  control(app, "fqpfit", "pfitctl")
+      .setText("Control Method: gauge check of every gap\r\nControl Instruction: before bonding");
+  app.form<kormist::Fcompare>().show("revision A",
+                                     kormist::compareProjects(app, kormist::liveContents(app, project),
+                                                              project.revisions().back().contents));
 }
 
 // A road with something typed at every stage, for the picture of the plan.
@@ -142,6 +174,17 @@ std::vector<Shot> shots() {
          fillRoad(app);
          show(app, "fquplan");
        }},
+      {"fdocctl.png",
+       [](App& app) {
+         fillDocumentControl(app);
+         showModal(app, "fdocctl");
+       }},
+      {"fcheck.png",
+       [](App& app) {
+         app.hide(*app.form("fdocctl"));
+         app.form<kormist::MdiMain>().mnucheck_Click();
+       }},
+      {"fcompare.png", [](App& app) { compareWithARevision(app); }},
   };
 }
 
